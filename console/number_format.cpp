@@ -1,0 +1,166 @@
+#include "console/number_format.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace slau {
+namespace {
+
+// The exact value of a single is m * 2^q with m below 2^24. Its decimal digits come from the
+// integer floor(m * 2^q * 10^k) for a k that makes it 17 digits long, computed exactly: with
+// 5^k held in 192 bits for the small values, and as a 128-bit division for the large ones.
+struct Wide {
+  std::uint64_t word[3];  // least significant first
+};
+
+constexpr int kMaxPowerOfFive = 61;  // 2^-149 needs 10^61 to reach 17 digits
+
+constexpr std::array<Wide, kMaxPowerOfFive + 1> MakePowersOfFive() {
+  std::array<Wide, kMaxPowerOfFive + 1> powers{};
+  Wide power{{1, 0, 0}};
+  for (auto& entry : powers) {
+    entry = power;
+    unsigned __int128 carry = 0;
+    for (auto& word : power.word) {
+      carry += static_cast<unsigned __int128>(word) * 5;
+      word = static_cast<std::uint64_t>(carry);
+      carry >>= 64;
+    }
+  }
+  return powers;
+}
+
+constexpr auto kPowersOfFive = MakePowersOfFive();
+
+constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen10 = 10'000'000'000ULL;
+
+// floor(mantissa * 5^k * 2^shift); the caller guarantees the result fits in 64 bits.
+std::uint64_t ScaledByPowerOfFive(std::uint32_t mantissa, int k, int shift) {
+  const Wide& power = kPowersOfFive[k];
+  std::uint64_t product[3];
+  unsigned __int128 carry = 0;
+  for (int i = 0; i < 3; ++i) {
+    carry += static_cast<unsigned __int128>(power.word[i]) * mantissa;
+    product[i] = static_cast<std::uint64_t>(carry);
+    carry >>= 64;
+  }
+  if (shift >= 0) return product[0] << shift;
+  const int drop = -shift;
+  const int index = drop / 64;
+  const int bit = drop % 64;
+  if (index >= 3) return 0;
+  std::uint64_t result = product[index] >> bit;
+  if (bit != 0 && index + 1 < 3) result |= product[index + 1] << (64 - bit);
+  return result;
+}
+
+// floor(mantissa * 2^exponent / 10^power) for a whole value (exponent >= 0).
+std::uint64_t DividedByPowerOfTen(std::uint32_t mantissa, int exponent, int power) {
+  const unsigned __int128 value = static_cast<unsigned __int128>(mantissa) << exponent;
+  unsigned __int128 divisor = 1;
+  for (int i = 0; i < power; ++i) divisor *= 10;
+  return static_cast<std::uint64_t>(value / divisor);
+}
+
+struct Decimal {
+  std::uint32_t digits;  // without trailing zeros
+  int count;             // number of digits, 1..7
+  int exponent;          // power of ten of the last digit
+};
+
+// Seven significant digits of a positive finite single: the exact value taken to 16 digits,
+// then the seventh digit raised when the eighth is 5 or more.
+Decimal ToSevenDigits(float magnitude) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 23);
+  std::uint32_t mantissa = bits & 0x7FFFFFu;
+  int binary_exponent;  // value = mantissa * 2^binary_exponent
+  if (biased == 0) {
+    binary_exponent = -149;
+  } else {
+    mantissa |= 0x800000u;
+    binary_exponent = biased - 150;
+  }
+  const int top_bit = binary_exponent + 31 - std::countl_zero(mantissa);
+  // floor(top_bit * log10(2)); the leading digit's power of ten is this or one more.
+  int leading = (top_bit * 78913) >> 18;
+  const int k = 16 - leading;
+
+  std::uint64_t scaled = k >= 0 ? ScaledByPowerOfFive(mantissa, k, k + binary_exponent)
+                                : DividedByPowerOfTen(mantissa, binary_exponent, -k);
+  if (scaled >= kTen17) {
+    scaled /= 10;
+    ++leading;
+  }
+  // scaled holds the first 17 digits. The 16-digit value reaches the halfway point of the
+  // seventh digit exactly when digits 8..17 are 4999999995 or more.
+  std::uint32_t digits = static_cast<std::uint32_t>(scaled / kTen10);
+  if (scaled % kTen10 >= 4'999'999'995ULL) ++digits;
+  if (digits == 10'000'000) {
+    digits = 1'000'000;
+    ++leading;
+  }
+  int count = 7;
+  while (digits % 10 == 0) {
+    digits /= 10;
+    --count;
+  }
+  return Decimal{digits, count, leading - count + 1};
+}
+
+}  // namespace
+
+std::string FormatNumber(float value) {
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value < 0 ? "-Inf" : " Inf";
+  if (value == 0) return " 0";  // negative zero too
+
+  char text[16];
+  int length = 0;
+  text[length++] = value < 0 ? '-' : ' ';
+
+  const Decimal decimal = ToSevenDigits(std::fabs(value));
+  char digits[7];
+  std::uint32_t rest = decimal.digits;
+  for (int i = decimal.count - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  }
+  const int n = decimal.count;
+  const int e = decimal.exponent;
+  const int whole = e + n;  // digits before the point
+
+  if (e >= -7 && e <= 7 && whole <= 7) {
+    if (whole <= 0) {
+      text[length++] = '.';
+      for (int i = 0; i < -whole; ++i) text[length++] = '0';
+      for (int i = 0; i < n; ++i) text[length++] = digits[i];
+    } else {
+      for (int i = 0; i < n && i < whole; ++i) text[length++] = digits[i];
+      for (int i = n; i < whole; ++i) text[length++] = '0';
+      if (whole < n) {
+        text[length++] = '.';
+        for (int i = whole; i < n; ++i) text[length++] = digits[i];
+      }
+    }
+  } else {
+    text[length++] = digits[0];
+    if (n > 1) {
+      text[length++] = '.';
+      for (int i = 1; i < n; ++i) text[length++] = digits[i];
+    }
+    int power = whole - 1;
+    text[length++] = 'E';
+    text[length++] = power < 0 ? '-' : '+';
+    if (power < 0) power = -power;
+    if (power >= 100) text[length++] = static_cast<char>('0' + power / 100);
+    text[length++] = static_cast<char>('0' + power / 10 % 10);
+    text[length++] = static_cast<char>('0' + power % 10);
+  }
+  return std::string(text, length);
+}
+
+}  // namespace slau
