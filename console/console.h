@@ -1,0 +1,66 @@
+#pragma once
+// The console model: cells, colours, the cursor with its pending wrap, the scrolling text window
+// and the keyboard. Every screen of the program draws through these operations.
+
+#include <optional>
+#include <string_view>
+
+#include "console/display.h"
+#include "console/platform.h"
+#include "console/text.h"
+
+namespace slau {
+
+class Console {
+ public:
+  explicit Console(Platform& platform) : platform_(platform) {}
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Omitted arguments keep their current value; out-of-range ones are an illegal call.
+  void SetColour(std::optional<long> foreground, std::optional<long> background = std::nullopt);
+  void Locate(std::optional<long> row, std::optional<long> column = std::nullopt,
+              std::optional<long> cursor_visible = std::nullopt);
+  void ClearScreen();
+  void SetTextWindow(long top, long bottom);
+  void ResetTextWindow();
+  void EnterTextMode();
+
+  // One item under the fit rule: when it does not fit in the rest of the row and the cursor is
+  // not in column 1, a line end comes first.
+  void WriteText(std::string_view text, bool line_end);
+  void WriteBlanks(long count);
+  void WriteIntField2(float value);
+  void LineEnd();
+
+  int CursorRow() const;
+  int CursorColumn() const;
+
+  Text ReadKey();
+  Text WaitKey();
+
+  // Hands the display to the platform.
+  void Present();
+
+  const Display& display() const { return display_; }
+  Display& display() { return display_; }
+  Platform& platform() { return platform_; }
+  int foreground() const { return foreground_; }
+  int background() const { return background_; }
+
+ private:
+  void PutCharacter(char code);
+  void ScrollWindow();
+  void BlankRow(int row);
+  std::uint8_t CurrentAttribute() const { return MakeAttribute(foreground_, background_); }
+
+  Platform& platform_;
+  Display display_;
+  int foreground_ = 7;
+  int background_ = 0;
+};
+
+// Writes the fatal error report for the error and ends the process (status 1) after a key.
+[[noreturn]] void ReportFatalError(Console& console, const struct RuntimeError& error);
+
+}  // namespace slau

@@ -1,0 +1,41 @@
+#include "console/display_dump.h"
+
+#include <cstdio>
+
+#include "console/cp866.h"
+
+namespace slau {
+namespace {
+
+void DumpText(const Display& display, std::string& out) {
+  char header[96];
+  std::snprintf(header, sizeof header, "mode=text cursor=%d,%d shown=%d window=%d,%d\n",
+                display.cursor_row, display.cursor_column, display.cursor_shown ? 1 : 0,
+                display.window_top, display.window_bottom);
+  out += header;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      AppendUtf8(out, kCp866Glyphs[display.At(row, column).character]);
+    }
+    out += '\n';
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const std::uint8_t attribute = display.At(row, column).attribute;
+      out += kHex[attribute >> 4];
+      out += kHex[attribute & 15];
+    }
+    out += '\n';
+  }
+}
+
+}  // namespace
+
+std::string DumpDisplay(const Display& display) {
+  std::string out;
+  DumpText(display, out);
+  return out;
+}
+
+}  // namespace slau

@@ -1,0 +1,140 @@
+#include "console/key_notation.h"
+
+#include <array>
+#include <cstdio>
+
+#include "console/cp866.h"
+
+namespace slau {
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  bool extended;  // code 0 then the code below, or the one-character text of the code
+  unsigned char code;
+};
+
+constexpr std::array<NamedKey, 23> kNamedKeys = {{
+    {"Enter", false, 13}, {"Esc", false, 27},     {"Backspace", false, 8}, {"Tab", false, 9},
+    {"Up", true, 0x48},   {"Down", true, 0x50},   {"Left", true, 0x4B},    {"Right", true, 0x4D},
+    {"End", true, 0x4F},  {"Home", true, 0x47},   {"PgUp", true, 0x49},    {"PgDn", true, 0x51},
+    {"Ins", true, 0x52},  {"Del", true, 0x53},    {"F1", true, 0x3B},      {"F2", true, 0x3C},
+    {"F3", true, 0x3D},   {"F4", true, 0x3E},     {"F5", true, 0x3F},      {"F6", true, 0x40},
+    {"F7", true, 0x41},   {"F8", true, 0x42},     {"F9", true, 0x43},
+}};
+constexpr NamedKey kF10{"F10", true, 0x44};
+
+std::optional<NamedKey> FindName(std::string_view name) {
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.name == name) return key;
+  }
+  if (name == kF10.name) return kF10;
+  return std::nullopt;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+Text KeyOf(bool extended, unsigned char code) {
+  return extended ? Text{'\0', static_cast<char>(code)} : Text(1, static_cast<char>(code));
+}
+
+std::optional<Text> ParseBraced(std::string_view inside) {
+  if (const auto named = FindName(inside)) return KeyOf(named->extended, named->code);
+  if (inside.size() == 3 && (inside[0] == 'x' || inside[0] == 's')) {
+    const int high = HexDigit(inside[1]);
+    const int low = HexDigit(inside[2]);
+    if (high >= 0 && low >= 0) {
+      return KeyOf(inside[0] == 's', static_cast<unsigned char>(high * 16 + low));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Hex(char prefix, unsigned char code) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "{%c%02X}", prefix, code);
+  return buffer;
+}
+
+}  // namespace
+
+std::optional<std::vector<Text>> ParseKeyNotation(std::string_view notation, std::string& error) {
+  std::vector<Text> keys;
+  for (std::size_t pos = 0; pos < notation.size();) {
+    const char c = notation[pos];
+    if (c == '\n' || c == '\r') {
+      ++pos;
+      continue;
+    }
+    if (c == '{') {
+      const std::size_t close = notation.find('}', pos);
+      if (close == std::string_view::npos) {
+        error = "key notation: unclosed '{' at offset " + std::to_string(pos);
+        return std::nullopt;
+      }
+      const std::string_view inside = notation.substr(pos + 1, close - pos - 1);
+      const auto key = ParseBraced(inside);
+      if (!key) {
+        error = "key notation: unknown key {" + std::string(inside) + "}";
+        return std::nullopt;
+      }
+      keys.push_back(*key);
+      pos = close + 1;
+      continue;
+    }
+    if (c == '}') {
+      error = "key notation: stray '}' at offset " + std::to_string(pos) + " (write {x7D})";
+      return std::nullopt;
+    }
+    const std::size_t start = pos;
+    const auto code_point = DecodeUtf8(notation, pos);
+    if (!code_point) {
+      error = "key notation: malformed UTF-8 at offset " + std::to_string(start);
+      return std::nullopt;
+    }
+    const auto code = Cp866FromUnicode(*code_point);
+    if (!code) {
+      error = "key notation: '" + std::string(notation.substr(start, pos - start)) +
+              "' has no code page 866 code";
+      return std::nullopt;
+    }
+    keys.push_back(KeyOf(false, *code));
+  }
+  return keys;
+}
+
+std::string FormatKeyNotation(std::string_view key) {
+  if (key.size() == 2 && key[0] == '\0') {
+    const auto scan = static_cast<unsigned char>(key[1]);
+    for (const NamedKey& named : kNamedKeys) {
+      if (named.extended && named.code == scan) return "{" + std::string(named.name) + "}";
+    }
+    if (scan == kF10.code) return "{F10}";
+    return Hex('s', scan);
+  }
+  std::string out;
+  for (const char c : key) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code == 13) {
+      out += "{Enter}";
+    } else if (code == 27) {
+      out += "{Esc}";
+    } else if (code == 8) {
+      out += "{Backspace}";
+    } else if (code == 9) {
+      out += "{Tab}";
+    } else if (code < 0x20 || code == 0x7F || code == '{' || code == '}') {
+      out += Hex('x', code);
+    } else {
+      AppendUtf8(out, kCp866Glyphs[code]);
+    }
+  }
+  return out;
+}
+
+}  // namespace slau

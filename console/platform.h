@@ -1,0 +1,39 @@
+#pragma once
+// The one seam between the core and the outside world. The core owns what is shown; a
+// platform presents it, hands out keys, starts the follow-on program and reads/writes files.
+
+#include <string>
+#include <string_view>
+
+#include "console/display.h"
+#include "console/text.h"
+
+namespace slau {
+
+enum class FileError { kOk, kNotFound, kAccessDenied, kTooManyFiles, kBadName, kDiskFull };
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Shows the display as it is now; called before every wait for a key.
+  virtual void Present(const Display& display) = 0;
+  // The key text of the oldest waiting key, or the empty text at once.
+  virtual Text PollKey() = 0;
+  // Blocks (without spinning) until a key arrives and returns its key text.
+  virtual Text NextKey() = 0;
+  // Drops keys that were typed and not yet read; scripted keys are not dropped.
+  virtual void DiscardTypedKeys() = 0;
+  virtual void Pause(int milliseconds) = 0;
+
+  // Replaces the process by the program in the file (a relative path is taken from the current
+  // directory). Closes down first, as at a normal end. Returns only when it failed.
+  virtual FileError RunProgramFile(const std::string& path) = 0;
+  virtual FileError ReadFile(const std::string& path, std::string& bytes) = 0;
+  virtual FileError WriteFile(const std::string& path, std::string_view bytes) = 0;
+
+  // Closes down as at a normal end (the terminal restored, a dump written).
+  virtual void Close() = 0;
+};
+
+}  // namespace slau

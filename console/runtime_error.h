@@ -1,0 +1,25 @@
+#pragma once
+// How the process ends: a runtime error raised anywhere unwinds to the program's top level,
+// which writes the fatal error report; ProcessEnd then carries the exit status out of the core.
+
+#include <string>
+#include <string_view>
+
+namespace slau {
+
+inline constexpr std::string_view kIllegalFunctionCall = "Illegal function call";
+
+struct RuntimeError {
+  std::string message;  // code page 866
+  std::string where;    // the operation that raised it
+};
+
+struct ProcessEnd {
+  int status = 0;
+};
+
+[[noreturn]] inline void RaiseError(std::string_view message, std::string_view where) {
+  throw RuntimeError{std::string(message), std::string(where)};
+}
+
+}  // namespace slau

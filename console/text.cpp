@@ -1,0 +1,50 @@
+#include "console/text.h"
+
+#include <algorithm>
+
+#include "console/runtime_error.h"
+
+namespace slau {
+
+Text Blanks(long count) { return count > 0 ? Text(static_cast<std::size_t>(count), ' ') : Text(); }
+
+Text CharText(long code) {
+  if (code < 0 || code > 255) RaiseError(kIllegalFunctionCall, "CharText");
+  return Text(1, static_cast<char>(code));
+}
+
+Text KeyText(std::uint16_t value) {
+  Text text(2, '\0');
+  text[0] = static_cast<char>(value & 0xFF);
+  text[1] = static_cast<char>(value >> 8);
+  return text;
+}
+
+Text MidText(std::string_view text, long start, long count) {
+  start = std::max(start, 1L);
+  if (count <= 0 || static_cast<std::size_t>(start) > text.size()) return Text();
+  return Text(text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
+}
+
+void SetMidText(Text& target, long start, long count, std::string_view source) {
+  if (start < 1 || static_cast<std::size_t>(start) > target.size() || count < 0) {
+    RaiseError(kIllegalFunctionCall, "SetMidText");
+  }
+  const std::size_t from = static_cast<std::size_t>(start - 1);
+  const std::size_t length =
+      std::min({static_cast<std::size_t>(count), source.size(), target.size() - from});
+  target.replace(from, length, source.substr(0, length));
+}
+
+int CompareTexts(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]);
+    const auto y = static_cast<unsigned char>(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace slau

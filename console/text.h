@@ -1,0 +1,24 @@
+#pragma once
+// Texts are byte strings of code page 866; these are the small operations every screen uses.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace slau {
+
+using Text = std::string;
+
+Text Blanks(long count);
+// One-character text of a code 0..255; a larger code (or a negative one) is an illegal call.
+Text CharText(long code);
+// Low byte of the 16-bit number, then its high byte: KeyText(0x4800) is Up.
+Text KeyText(std::uint16_t value);
+// Characters from the 1-based start, at most count of them; empty when start is past the end.
+Text MidText(std::string_view text, long start, long count);
+// Overwrites at most count characters of target from start; target keeps its length.
+void SetMidText(Text& target, long start, long count, std::string_view source);
+// Byte-by-byte comparison as unsigned codes; a proper prefix is the smaller: <0, 0, >0.
+int CompareTexts(std::string_view a, std::string_view b);
+
+}  // namespace slau

@@ -1,0 +1,17 @@
+#pragma once
+// The equation system shared by the linear-system program and the approximation: both fill
+// rows 1..N and columns 1..N + 1 (the right-hand side) and read the roots back.
+
+#include "console/checked_array.h"
+#include "console/text.h"
+
+namespace slau {
+
+struct EquationWorkspace {
+  float SystemOrder = 0;
+  CheckedMatrix<float, 12, 13> CoefficientMatrix;  // (equation 0..11, unknown 0..12)
+  CheckedVector<float, 12> RootVector;             // 0..11
+  CheckedVector<Text, 13> ColumnLabels;            // 0..12
+};
+
+}  // namespace slau

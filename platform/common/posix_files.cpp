@@ -1,0 +1,96 @@
+#include "platform/common/posix_files.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace slau {
+
+FileError FileErrorFromErrno(int error_number) {
+  switch (error_number) {
+    case 0:
+      return FileError::kOk;
+    case ENOENT:
+    case ENOTDIR:
+      return FileError::kNotFound;
+    case EMFILE:
+    case ENFILE:
+      return FileError::kTooManyFiles;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return FileError::kBadName;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return FileError::kDiskFull;
+    default:
+      // EACCES, EPERM, EISDIR, ENOEXEC, EROFS and the rest: the file is there but refused.
+      return FileError::kAccessDenied;
+  }
+}
+
+FileError CheckProgramFile(const std::string& path) {
+  if (path.empty()) return FileError::kBadName;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return FileErrorFromErrno(errno);
+  if (!S_ISREG(info.st_mode)) return FileError::kAccessDenied;
+  if (access(path.c_str(), X_OK) != 0) return FileErrorFromErrno(errno);
+  return FileError::kOk;
+}
+
+FileError ExecProgramFile(const std::string& path) {
+  // A name without a slash would be searched for in PATH by some exec calls; this one never.
+  const std::string relative = path.find('/') == std::string::npos ? "./" + path : path;
+  std::vector<char*> argv{const_cast<char*>(relative.c_str()), nullptr};
+  execv(relative.c_str(), argv.data());
+  return FileErrorFromErrno(errno);
+}
+
+FileError ReadWholeFile(const std::string& path, std::string& bytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileErrorFromErrno(errno);
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(fd);
+    return FileError::kAccessDenied;
+  }
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const int error_number = errno;
+      close(fd);
+      return FileErrorFromErrno(error_number);
+    }
+    if (count == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  close(fd);
+  return FileError::kOk;
+}
+
+FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return FileErrorFromErrno(errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      const int error_number = count < 0 ? errno : ENOSPC;
+      close(fd);
+      return FileErrorFromErrno(error_number);
+    }
+    done += static_cast<std::size_t>(count);
+  }
+  if (close(fd) != 0) return FileErrorFromErrno(errno);
+  return FileError::kOk;
+}
+
+}  // namespace slau

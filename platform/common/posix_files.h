@@ -1,0 +1,22 @@
+#pragma once
+// File access and process replacement shared by every realisation of the platform seam.
+
+#include <string>
+#include <string_view>
+
+#include "console/platform.h"
+
+namespace slau {
+
+// Whether the file could be started: it exists, is a regular file and may be executed.
+FileError CheckProgramFile(const std::string& path);
+// Replaces the process by the program in the file; returns only when that failed.
+FileError ExecProgramFile(const std::string& path);
+
+FileError ReadWholeFile(const std::string& path, std::string& bytes);
+FileError WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// How an errno of open/exec maps to the file errors the program reports.
+FileError FileErrorFromErrno(int error_number);
+
+}  // namespace slau

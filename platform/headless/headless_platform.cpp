@@ -1,0 +1,32 @@
+#include "platform/headless/headless_platform.h"
+
+#include "console/runtime_error.h"
+#include "platform/common/posix_files.h"
+
+namespace slau {
+
+Text HeadlessPlatform::NextKey() { throw ProcessEnd{0}; }
+
+FileError HeadlessPlatform::RunProgramFile(const std::string& path) {
+  if (const FileError error = CheckProgramFile(path); error != FileError::kOk) return error;
+  Close();
+  const FileError error = ExecProgramFile(path);
+  closed_ = false;
+  return error;
+}
+
+FileError HeadlessPlatform::ReadFile(const std::string& path, std::string& bytes) {
+  return ReadWholeFile(path, bytes);
+}
+
+FileError HeadlessPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  return WriteWholeFile(path, bytes);
+}
+
+void HeadlessPlatform::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (on_close_) on_close_(last_presented_);
+}
+
+}  // namespace slau

@@ -1,0 +1,84 @@
+#include <cmath>
+
+#include "approximation/run_approximation.h"
+#include "console/cp866.h"
+#include "console/keys.h"
+#include "console/rounding.h"
+#include "linear/run_linear_system.h"
+#include "screen/title_banner.h"
+#include "shell/program.h"
+#include "shell/run_program_file.h"
+
+namespace slau {
+namespace {
+
+void DrawFixedTexts(Console& console) {
+  console.SetColour(5, 3);
+  console.Locate(10, 13);
+  console.WriteText("Решение  системы линейных алгебраических уравнений"_cp, true);
+  console.Locate(11, 1);
+  console.WriteText(Blanks(15) + std::string("и  апроксимация данных степенным многочленом"_cp),
+                    true);
+  console.Locate(12, 1);
+  console.WriteText(Blanks(23) + std::string("методом наименьших квадратов."_cp), true);
+  console.SetColour(4, 3);
+  console.Locate(21, 21);
+  console.WriteText("ВЫБЕРИТЕ ПРОГРАММУ,  НАЖМИТЕ ВВОД."_cp, true);
+}
+
+void DrawItems(Program& program) {
+  Console& console = program.console;
+  console.SetColour(1, 7);
+  console.Locate(15, 18);
+  console.WriteText("  1. Система линейных уравнений.        "_cp, true);
+  console.Locate(16, 18);
+  console.WriteText("  2. Апроксимация данных многочленом.   "_cp, true);
+  console.Locate(17, 18);
+  console.WriteText("  3. Выход.                             "_cp, true);
+  console.Locate(14 + RoundToWhole(program.shell.MenuChoice), 19);
+  console.SetColour(15, 4);
+  console.WriteIntField2(program.shell.MenuChoice);
+  console.WriteText(".", true);
+}
+
+// The MOD of the menu keys: 32-bit integers after rounding, the remainder signed like the dividend.
+float Mod(float dividend, long divisor) {
+  return static_cast<float>(RoundToWhole(dividend) % divisor);
+}
+
+}  // namespace
+
+void RunMainProgram(Program& program) {
+  Console& console = program.console;
+  program.shell.ProgramTitle = Blanks(5) + std::string("СИСТЕМА ЛИНЕЙНЫХ УРАВНЕНИЙ"_cp);
+  for (;;) {
+    program.shell.MenuChoice = 1;
+    ShowTitleBanner(console, program.shell.ProgramTitle);
+    DrawFixedTexts(console);
+    for (;;) {
+      DrawItems(program);
+      const Text key = console.WaitKey();
+      if (key == kUpKey) {
+        program.shell.MenuChoice = 3 - Mod(4 - program.shell.MenuChoice, 3);
+      } else if (key == kDownKey) {
+        program.shell.MenuChoice = Mod(program.shell.MenuChoice, 3) + 1;
+      } else if (key == kEnterKey) {
+        break;
+      }
+    }
+    switch (RoundToWhole(program.shell.MenuChoice)) {
+      case 1:
+        RunLinearSystem(program);
+        break;
+      case 2:
+        RunApproximation(program);
+        break;
+      default:
+        ShowFarewell(console, program.shell.ProgramTitle);
+        RunProgramFile(console, "NMG");
+        return;
+    }
+  }
+}
+
+}  // namespace slau

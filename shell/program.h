@@ -1,0 +1,29 @@
+#pragma once
+// The one object that owns all program-wide data; every screen takes it by reference.
+
+#include "approximation/approximation_workspace.h"
+#include "console/console.h"
+#include "console/platform.h"
+#include "console/text.h"
+#include "linear/equation_workspace.h"
+
+namespace slau {
+
+struct ShellData {
+  float MenuChoice = 0;  // the highlighted item, and while a program runs, that program
+  Text ProgramTitle;
+};
+
+struct Program {
+  explicit Program(Platform& platform) : console(platform) {}
+
+  Console console;
+  ShellData shell;
+  EquationWorkspace equations;
+  ApproximationWorkspace approximation;
+};
+
+// Runs the main menu cycle until the process ends (by ProcessEnd, which it does not catch).
+void RunMainProgram(Program& program);
+
+}  // namespace slau

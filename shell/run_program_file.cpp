@@ -1,0 +1,33 @@
+#include "shell/run_program_file.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/runtime_error.h"
+
+namespace slau {
+
+void RunProgramFile(Console& console, std::string_view name) {
+  std::string path(name);
+  const std::size_t last_slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (last_slash != std::string::npos && dot < last_slash)) {
+    path += ".EXE";
+  }
+  console.Present();
+  switch (console.platform().RunProgramFile(path)) {
+    case FileError::kOk:
+      return;
+    case FileError::kNotFound:
+      RaiseError("File not found", "RunProgramFile");
+    case FileError::kTooManyFiles:
+      RaiseError("Too many files", "RunProgramFile");
+    case FileError::kBadName:
+      RaiseError("Bad file name", "RunProgramFile");
+    case FileError::kAccessDenied:
+    case FileError::kDiskFull:
+      RaiseError("Path/File access error", "RunProgramFile");
+  }
+}
+
+}  // namespace slau
