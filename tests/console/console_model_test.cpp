@@ -107,7 +107,7 @@ TEST_F(ConsoleTest, PendingWrapMovesOnWithTheNextCharacter) {
   console_.Locate(3, 80);
   console_.WriteText("ab", false);  // does not fit: a line end comes first
   EXPECT_EQ(CharAt(4, 1), 'a');
-  console_.Locate(6, 78);
+  console_.Locate(6, 79);
   console_.WriteBlanks(3);  // no fit rule: the third blank wraps
   EXPECT_EQ(display().cursor_row, 7);
   EXPECT_EQ(display().cursor_column, 2);

@@ -39,7 +39,7 @@ TEST(TextTest, ComparisonIsUnsignedBytesWithTheShorterPrefixSmaller) {
   EXPECT_LT(CompareTexts("ab", "abc"), 0);
   EXPECT_GT(CompareTexts("b", "abc"), 0);
   EXPECT_EQ(CompareTexts("ab", "ab"), 0);
-  EXPECT_LT(CompareTexts("", "\0"), 0);
+  EXPECT_LT(CompareTexts("", std::string_view("\0", 1)), 0);
   // The numeric fields accept characters above "," and below ":".
   EXPECT_TRUE(CompareTexts("-", ",") > 0 && CompareTexts("/", ":") < 0);
   EXPECT_FALSE(CompareTexts(":", ":") < 0);
