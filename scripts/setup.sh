@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   libncurses-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux
