@@ -48,8 +48,9 @@ double DecimalToDouble(std::uint64_t digits, std::int64_t exponent) {
     const double mantissa = static_cast<double>(digits);
     return exponent >= 0 ? mantissa * kExactPowers[exponent] : mantissa / kExactPowers[-exponent];
   }
-  char buffer[48];
-  char* end = std::to_chars(buffer, buffer + sizeof buffer, digits).ptr;
+  // 18 digits, 'e' and an exponent of at most 7 characters.
+  char buffer[32];
+  char* end = std::to_chars(buffer, buffer + 20, digits).ptr;
   *end++ = 'e';
   end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
   double value = 0;
