@@ -1,0 +1,45 @@
+#include "console/number_field.h"
+
+#include <algorithm>
+
+#include "console/console.h"
+#include "console/display.h"
+#include "console/keys.h"
+#include "console/number_parse.h"
+#include "console/text.h"
+#include "console/write_number.h"
+
+namespace slau {
+
+bool IsNumberFieldCharacter(std::string_view key) {
+  return (CompareTexts(key, ",") > 0 && CompareTexts(key, ":") < 0) || key == "E";
+}
+
+float ReadNumberField(Console& console) {
+  const long row = console.CursorRow();
+  const long start_column = console.CursorColumn();
+  long column = start_column;
+  Text typed;
+
+  console.SetColour(1, 7);
+  console.Locate(row, start_column - 1);
+  console.WriteBlanks(12);
+  for (;;) {
+    // Once column 80 is filled the cursor waits on it, as after any write into the last column.
+    console.Locate(row, std::min<long>(column, kScreenColumns), 1);
+    const Text key = console.WaitKey();
+    if (IsNumberFieldCharacter(key)) {
+      if (column > kScreenColumns) continue;
+      console.WriteText(key, false);
+      ++column;
+      typed += key;
+    } else if (key == kEnterKey) {
+      const float value = ParseNumber(typed);
+      console.Locate(row, start_column, 0);
+      WriteNumber(console, value, false);
+      return value;
+    }
+  }
+}
+
+}  // namespace slau

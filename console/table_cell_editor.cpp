@@ -1,0 +1,55 @@
+#include "console/table_cell_editor.h"
+
+#include "console/console.h"
+#include "console/keys.h"
+#include "console/number_field.h"
+#include "console/write_number.h"
+
+namespace slau {
+
+void DrawCell(Console& console, CellPosition at, float value) {
+  console.Locate(at.row, at.column - 1);
+  console.WriteBlanks(12);
+  console.Locate(at.row, at.column);
+  WriteNumber(console, value, false);
+}
+
+void MarkerEditor::ShowMarker() {
+  shown_at_ = table_.CellStart(cell_);
+  console_.SetColour(1, 3);
+  DrawCell(console_, shown_at_, table_.CellValue(cell_));
+}
+
+void MarkerEditor::HideMarker() {
+  console_.SetColour(1, 7);
+  DrawCell(console_, shown_at_, table_.CellValue(cell_));
+}
+
+void MarkerEditor::RunMarkerLoop() {
+  for (;;) {
+    ShowMarker();
+    Text key = console_.WaitKey();
+    // A re-entered cell keeps the colours of the number field; the marker comes back with the
+    // next key that moves or redraws it.
+    while (key == kEnterKey) {
+      const CellPosition start = table_.CellStart(cell_);
+      console_.Locate(start.row, start.column);
+      table_.StoreCellValue(cell_, ReadNumberField(console_));
+      key = console_.WaitKey();
+    }
+    HideMarker();
+    if (key == kEscKey) return;
+    if (key == kDownKey && cell_.row != table_.LastRow()) ++cell_.row;
+    if (key == kUpKey && cell_.row != 1) --cell_.row;
+    if (key == kRightKey && cell_.column != table_.LastColumn()) {
+      ++cell_.column;
+      table_.FollowColumn(cell_.column);
+    }
+    if (key == kLeftKey && cell_.column != 1) {
+      --cell_.column;
+      table_.FollowColumn(cell_.column);
+    }
+  }
+}
+
+}  // namespace slau
