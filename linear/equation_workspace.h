@@ -7,11 +7,14 @@
 
 namespace slau {
 
+using EquationMatrix = CheckedMatrix<float, 12, 13>;  // (equation 0..11, unknown 0..12)
+using EquationRoots = CheckedVector<float, 12>;       // 0..11
+
 struct EquationWorkspace {
   float SystemOrder = 0;
-  CheckedMatrix<float, 12, 13> CoefficientMatrix;  // (equation 0..11, unknown 0..12)
-  CheckedVector<float, 12> RootVector;             // 0..11
-  CheckedVector<Text, 13> ColumnLabels;            // 0..12
+  EquationMatrix CoefficientMatrix;
+  EquationRoots RootVector;
+  CheckedVector<Text, 13> ColumnLabels;  // 0..12
 };
 
 }  // namespace slau

@@ -1,0 +1,32 @@
+#include "linear/solve_system.h"
+
+#include "console/rounding.h"
+#include "linear/gauss_elimination.h"
+#include "linear/roots_display.h"
+#include "shell/program.h"
+
+namespace slau {
+
+void SolveSystem(Program& program) {
+  EquationWorkspace& equations = program.equations;
+  const long n = RoundToWhole(equations.SystemOrder);
+  const EquationMatrix entered = equations.CoefficientMatrix;
+
+  bool solved = ReduceScalingEveryRow(equations.CoefficientMatrix, n);
+  if (!solved) {
+    // The reduction above refuses some regular systems; a solvable system must not be told it
+    // has no solution, so the system as entered gets the textbook elimination. On its failure
+    // too, the matrix stays as the first reduction left it.
+    EquationMatrix second_try = entered;
+    solved = ReduceWithRowExchange(second_try, n);
+    if (solved) equations.CoefficientMatrix = second_try;
+  }
+  if (!solved) {
+    ShowNoSolution(program.console);
+    return;
+  }
+  BackSubstitute(equations.CoefficientMatrix, n, equations.RootVector);
+  if (program.shell.MenuChoice != 2) ShowRoots(program.console, equations, n);
+}
+
+}  // namespace slau

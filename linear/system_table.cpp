@@ -1,0 +1,34 @@
+#include "linear/system_table.h"
+
+#include "console/console.h"
+#include "console/text.h"
+#include "console/write_number.h"
+
+namespace slau {
+
+TableWindow WindowFrom(long first, long n) {
+  return {first, first + 3 > n ? n + 1 : 5};
+}
+
+void SetColumnLabels(EquationWorkspace& equations, long n) {
+  // Column 10 is "A0": its character code j + 38 is the digit 0, as j + 48 is the digit j below.
+  for (long j = 1; j <= n; ++j) {
+    equations.ColumnLabels(j) = "A" + CharText(j <= 9 ? j + 48 : j + 38);
+  }
+  equations.ColumnLabels(n + 1) = "B  ";
+}
+
+void DrawColumnLabel(Console& console, const EquationWorkspace& equations, long column,
+                     long first) {
+  console.Locate(8, CellStartColumn(column, first) + 1);
+  console.SetColour(0, 7);
+  console.WriteText(equations.ColumnLabels(column), false);
+}
+
+void DrawEquationNumber(Console& console, long row) {
+  console.Locate(row + 8, 3);
+  console.SetColour(6, 7);
+  WriteNumber(console, static_cast<float>(row), false);
+}
+
+}  // namespace slau

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "linear/solve_system.h"
+#include "linear/system_table.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/program.h"
+#include "tests/support/expected_screen.h"
+#include "tests/support/session.h"
+
+namespace slau {
+namespace {
+
+using testing::AttributeAt;
+using testing::RowHasAttribute;
+using testing::RowText;
+
+// Each row: the coefficients of one equation, then its right-hand side.
+using System = std::vector<std::vector<double>>;
+
+constexpr std::uint8_t kOnCyan = MakeAttribute(0, 3);
+constexpr std::uint8_t kBlueOnCyan = MakeAttribute(1, 3);
+constexpr std::uint8_t kWhiteOnGreen = MakeAttribute(15, 2);
+constexpr std::uint8_t kWhiteOnRed = MakeAttribute(15, 4);
+constexpr float kUntouched = 123.0f;
+
+// The roots in double precision by Gauss-Jordan elimination with partial pivoting, as a
+// reference that shares nothing with the program's solver. Empty for a singular system.
+std::vector<double> ReferenceRoots(System a) {
+  const std::size_t n = a.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t pivot = k;
+    for (std::size_t i = k + 1; i < n; ++i) {
+      if (std::fabs(a[i][k]) > std::fabs(a[pivot][k])) pivot = i;
+    }
+    if (a[pivot][k] == 0) return {};
+    std::swap(a[k], a[pivot]);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == k) continue;
+      const double factor = a[i][k] / a[k][k];
+      for (std::size_t j = k; j <= n; ++j) a[i][j] -= factor * a[k][j];
+    }
+  }
+  std::vector<double> roots(n);
+  for (std::size_t i = 0; i < n; ++i) roots[i] = a[i][n] / a[i][i];
+  return roots;
+}
+
+class SolverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.console.EnterTextMode();
+    program_.console.SetColour(7, 0);
+    program_.console.ClearScreen();
+    program_.shell.MenuChoice = 1;
+    program_.equations.RootVector.Fill(kUntouched);
+  }
+
+  void Enter(const System& system) {
+    const long n = static_cast<long>(system.size());
+    program_.equations.SystemOrder = static_cast<float>(n);
+    for (long i = 1; i <= n; ++i) {
+      for (long j = 1; j <= n + 1; ++j) {
+        program_.equations.CoefficientMatrix(i, j) = static_cast<float>(system[i - 1][j - 1]);
+      }
+    }
+    SetColumnLabels(program_.equations, n);
+  }
+  void Solve(const System& system) {
+    Enter(system);
+    SolveSystem(program_);
+  }
+  float Root(long i) const { return program_.equations.RootVector(i); }
+  float A(long i, long j) const { return program_.equations.CoefficientMatrix(i, j); }
+  const Display& display() const { return program_.console.display(); }
+  bool ShowsNoSolution() const {
+    return RowText(display(), 19, 25, 30) == "  Система не имеет решения !  " &&
+           RowHasAttribute(display(), 19, 25, 54, kWhiteOnRed);
+  }
+  bool ShowsPrompt() const {
+    return RowText(display(), 23, 2, 27) == "   Press any key to exit.  " &&
+           RowHasAttribute(display(), 23, 2, 28, kWhiteOnGreen);
+  }
+  bool ShowsRootPanel() const { return RowText(display(), 8, 5, 16) == "Корни уравнения:"; }
+
+  HeadlessPlatform platform_;
+  std::unique_ptr<Program> owned_ = std::make_unique<Program>(platform_);
+  Program& program_ = *owned_;
+};
+
+struct SolvableCase {
+  const char* name;
+  System system;
+  std::vector<float> roots;  // worked out by hand; empty: compare with the reference in double
+};
+
+TEST_F(SolverTest, SolvesRegularSystems) {
+  // Diagonally dominant systems of every order, so that single precision stays close to the
+  // reference.
+  auto dominant = [](int n) {
+    System s(n, std::vector<double>(n + 1));
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) s[i][j] = i == j ? 20 + i : ((i * 7 + j * 3) % 9) - 4;
+      s[i][n] = (i * 5) % 11 - 5.5;
+    }
+    return s;
+  };
+  const SolvableCase cases[] = {
+      {"one unknown", {{4, 3}}, {0.75f}},
+      {"2x + 3y = 8, x - y = -1", {{2, 3, 8}, {1, -1, -1}}, {1, 2}},
+      {"first diagonal zero, exchanged", {{0, 1, 0, 2}, {1, 1, 0, 3}, {3, 4, 1, 10}}, {1, 2, -1}},
+      {"two exchanges in one stage", {{0, 0, 1, 3}, {1, 0, 0, 1}, {1, 1, 1, 6}}, {1, 2, 3}},
+      {"negative pivots", {{-2, 1, -4}, {1, -4, 9}}, {1, -2}},
+      {"order 3", dominant(3), {}},
+      {"order 6", dominant(6), {}},
+      {"order 10", dominant(10), {}},
+      {"order 11 fills the workspace", dominant(11), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solve(c.system);
+    const long n = static_cast<long>(c.system.size());
+    const std::vector<double> reference = ReferenceRoots(c.system);
+    ASSERT_EQ(reference.size(), c.system.size());
+    for (long i = 1; i <= n; ++i) {
+      if (!c.roots.empty()) {
+        EXPECT_EQ(Root(i), c.roots[i - 1]) << "root " << i;
+      }
+      EXPECT_NEAR(Root(i), reference[i - 1], 1e-5 * std::max(1.0, std::fabs(reference[i - 1])))
+          << "root " << i;
+      // The matrix is left reduced: ones on the diagonal, zeros below.
+      EXPECT_EQ(A(i, i), 1.0f) << "row " << i;
+      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(A(l, i), 0.0f) << "row " << l;
+    }
+    EXPECT_FALSE(ShowsNoSolution());
+  }
+}
+
+TEST_F(SolverTest, KeepsTheResultsOfItsOwnReductionBitForBit) {
+  // Each stage divides every remaining row by its own diagonal element; worked out step by step
+  // in single precision. Textbook elimination gives other last bits here (X1 would be
+  // -0x1.627628p-1), so this tells the two reductions apart.
+  Solve({{3, 1, 2, 1}, {1, 3, 1, 2}, {2, 1, 3, 3}});
+  EXPECT_EQ(Root(1), -0x1.62762ap-1f);
+  EXPECT_EQ(Root(2), 0x1.d89d8ap-2f);
+  EXPECT_EQ(Root(3), 0x1.4ec4eep+0f);
+  const float reduced[3][4] = {{1, 0x1.555556p-2f, 0x1.555556p-1f, 0x1.555556p-2f},
+                               {0, 1, 0x1.fffffep-4f, 0x1.4p-1f},
+                               {0, 0, 1, 0x1.4ec4eep+0f}};
+  for (long i = 1; i <= 3; ++i) {
+    for (long j = 1; j <= 4; ++j) EXPECT_EQ(A(i, j), reduced[i - 1][j - 1]) << i << "," << j;
+  }
+}
+
+TEST_F(SolverTest, ExchangesCarryColumnZeroUnscaled) {
+  Enter({{0, 1, 0, 2}, {1, 1, 0, 3}, {3, 4, 1, 10}});
+  program_.equations.CoefficientMatrix(1, 0) = 100;
+  program_.equations.CoefficientMatrix(2, 0) = 200;
+  program_.equations.CoefficientMatrix(3, 0) = 300;
+  program_.equations.CoefficientMatrix(4, 4) = 7;  // outside the system
+  SolveSystem(program_);
+  EXPECT_EQ(A(1, 0), 200);
+  EXPECT_EQ(A(2, 0), 100);
+  EXPECT_EQ(A(3, 0), 300);
+  EXPECT_EQ(A(4, 4), 7);
+}
+
+TEST_F(SolverTest, SolvesRegularSystemsThatItsOwnReductionRefuses) {
+  struct MendedCase {
+    const char* name;
+    System system;
+    std::vector<float> roots;
+  };
+  const MendedCase cases[] = {
+      {"x + y = 3, x = 1", {{1, 1, 3}, {1, 0, 1}}, {1, 2}},
+      {"last diagonal zero from the start", {{1, 1, 1, 6}, {1, 2, 3, 14}, {1, 1, 0, 3}}, {1, 2, 3}},
+      {"last diagonal zero after the first stage",
+       {{1, 1, 1, 3}, {1, 2, 2, 5}, {1, 2, 1, 4}},
+       {1, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Solve(c.system);
+    const long n = static_cast<long>(c.system.size());
+    for (long i = 1; i <= n; ++i) EXPECT_EQ(Root(i), c.roots[i - 1]) << "root " << i;
+    EXPECT_FALSE(ShowsNoSolution());
+    EXPECT_TRUE(ShowsRootPanel());
+    for (long i = 1; i <= n; ++i) {
+      EXPECT_EQ(A(i, i), 1.0f) << "row " << i;
+      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(A(l, i), 0.0f) << "row " << l;
+    }
+  }
+  // The workspace keeps the textbook reduction of x + y = 3, x = 1: (1 1 | 3), (0 1 | 2).
+  SetUp();
+  Solve(cases[0].system);
+  EXPECT_EQ(A(1, 2), 1);
+  EXPECT_EQ(A(1, 3), 3);
+  EXPECT_EQ(A(2, 3), 2);
+}
+
+TEST_F(SolverTest, ReportsSystemsWithoutSolution) {
+  const struct {
+    const char* name;
+    System system;
+  } cases[] = {
+      {"one unknown, zero coefficient", {{0, 5}}},
+      {"two equal equations", {{1, 1, 2}, {1, 1, 2}}},
+      {"a zero column", {{0, 1, 2}, {0, 3, 4}}},
+      {"two equal equations among three", {{1, 1, 1, 2}, {1, 1, 1, 2}, {1, 2, 3, 4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    program_.console.ClearScreen();
+    Solve(c.system);
+    EXPECT_TRUE(ShowsNoSolution());
+    EXPECT_TRUE(ShowsPrompt());
+    EXPECT_FALSE(ShowsRootPanel());
+    for (long i = 0; i < EquationRoots::size(); ++i) EXPECT_EQ(Root(i), kUntouched);
+  }
+}
+
+TEST_F(SolverTest, RoundingRemaindersAndTinyPivotsPassTheZeroTests) {
+  // x + 3y = 2 twice: 1 - 3 * single(1/3) is not zero, so roots come out; by hand, the second
+  // row ends as 0 = -3E-8 * y, which makes y = -0 and x = 2.
+  Solve({{1, 3, 2}, {1, 3, 2}});
+  EXPECT_FALSE(ShowsNoSolution());
+  EXPECT_EQ(Root(1), 2.0f);
+  EXPECT_EQ(Root(2), 0.0f);
+
+  // A pivot of 1E-30 is taken as it is: the row becomes (1, 1E30, 1E30), which swamps the
+  // second equation; the roots are 0 and 1, far from the true 1 and 1.
+  Solve({{1e-30, 1, 1}, {1, 1, 2}});
+  EXPECT_FALSE(ShowsNoSolution());
+  EXPECT_EQ(Root(1), 0.0f);
+  EXPECT_EQ(Root(2), 1.0f);
+}
+
+TEST_F(SolverTest, OverflowGivesInfiniteRootsWithoutFailing) {
+  Solve({{1e-30, 1e30, 1e30}, {1e30, 1, 2}});
+  EXPECT_FALSE(ShowsNoSolution());
+  EXPECT_TRUE(ShowsRootPanel());
+  EXPECT_FALSE(std::isfinite(Root(1)) && std::isfinite(Root(2)));
+}
+
+TEST_F(SolverTest, ShowsTheRootsInACyanPanel) {
+  Solve({{2, 3, 8}, {1, -1, -1}});
+  const Display& d = display();
+  for (int row = 8; row <= 11; ++row) {
+    EXPECT_EQ(AttributeAt(d, row, 1), MakeAttribute(7, 0)) << "row " << row;
+    EXPECT_EQ(AttributeAt(d, row, 27), MakeAttribute(7, 0)) << "row " << row;
+  }
+  for (int row = 8; row <= 10; ++row) {
+    EXPECT_TRUE(RowHasAttribute(d, row, 2, 12, kOnCyan)) << "row " << row;
+  }
+  EXPECT_TRUE(RowHasAttribute(d, 8, 2, 26, kOnCyan));
+  EXPECT_EQ(RowText(d, 8, 2, 25), Blanks(3) + "Корни уравнения:" + Blanks(6));
+  EXPECT_EQ(RowText(d, 9, 2, 25), Blanks(3) + "X1" + Blanks(7) + "1" + Blanks(12));
+  EXPECT_EQ(RowText(d, 10, 2, 25), Blanks(3) + "X2" + Blanks(7) + "2" + Blanks(12));
+  EXPECT_TRUE(RowHasAttribute(d, 9, 13, 15, kBlueOnCyan));
+  EXPECT_TRUE(RowHasAttribute(d, 9, 16, 26, kOnCyan));
+  EXPECT_TRUE(ShowsPrompt());
+  EXPECT_EQ(d.cursor_row, 23);
+  EXPECT_EQ(d.cursor_column, 29);
+  EXPECT_EQ(program_.console.foreground(), 15);
+  EXPECT_EQ(program_.console.background(), 2);
+}
+
+TEST_F(SolverTest, NamesTheTenthRootX0) {
+  System s(10, std::vector<double>(11, 0));
+  for (int i = 0; i < 10; ++i) s[i][i] = 2, s[i][10] = 2 * (i + 1);
+  Solve(s);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(Root(i), static_cast<float>(i));
+  EXPECT_EQ(RowText(display(), 17, 5, 12), "X9" + Blanks(7) + "9" + Blanks(2));
+  EXPECT_EQ(RowText(display(), 18, 5, 12), "X0" + Blanks(7) + "10" + Blanks(1));
+  EXPECT_TRUE(RowHasAttribute(display(), 19, 2, 26, kOnCyan));
+  EXPECT_EQ(AttributeAt(display(), 20, 2), MakeAttribute(7, 0));
+}
+
+TEST_F(SolverTest, ShowsNothingForTheApproximationUnlessItFails) {
+  program_.shell.MenuChoice = 2;
+  const Display before = display();
+  Solve({{2, 3, 8}, {1, -1, -1}});
+  EXPECT_EQ(Root(1), 1);
+  EXPECT_EQ(Root(2), 2);
+  EXPECT_EQ(testing::ExpectedScreen(MakeAttribute(7, 0)).Differences(display()), "");
+  EXPECT_EQ(display().cursor_row, before.cursor_row);
+  EXPECT_EQ(display().cursor_column, before.cursor_column);
+
+  Solve({{1, 1, 2}, {1, 1, 2}});
+  EXPECT_TRUE(ShowsNoSolution());
+  EXPECT_TRUE(ShowsPrompt());
+}
+
+TEST_F(SolverTest, AnEmptySystemWritesOnlyRootZero) {
+  program_.shell.MenuChoice = 2;
+  program_.equations.SystemOrder = 0;
+  program_.equations.CoefficientMatrix(0, 1) = 4.5f;
+  SolveSystem(program_);
+  EXPECT_EQ(Root(0), 4.5f);
+  for (long i = 1; i < EquationRoots::size(); ++i) EXPECT_EQ(Root(i), kUntouched);
+  EXPECT_EQ(testing::ExpectedScreen(MakeAttribute(7, 0)).Differences(display()), "");
+}
+
+}  // namespace
+}  // namespace slau
