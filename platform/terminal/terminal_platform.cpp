@@ -1,0 +1,294 @@
+#include "platform/terminal/terminal_platform.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cwchar>
+#include <string_view>
+
+#include "console/cp866.h"
+#include "platform/common/posix_files.h"
+#include "platform/terminal/terminal_capabilities.h"
+#include "platform/terminal/terminal_colours.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_restore.h"
+
+namespace slau {
+namespace {
+
+bool LocaleIsUtf8() {
+  const std::string_view codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" || codeset == "utf8";
+}
+
+// Code page 866 reaches the screen as Unicode, so the character type must be UTF-8 whatever the
+// user's locale; only LC_CTYPE is touched, number formatting stays in the C locale.
+bool UseUtf8Locale() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsUtf8()) return true;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return true;
+  }
+  return false;
+}
+
+struct CellLook {
+  attr_t attributes = A_NORMAL;
+  short pair = 0;
+};
+
+class TerminalPlatform final : public Platform {
+ public:
+  TerminalPlatform(SCREEN* screen, const termios& shell_modes)
+      : screen_(screen), shell_modes_(shell_modes) {
+    StartScreen();
+    if (has_colors()) start_color();
+    depth_ = ChooseColourDepth(has_colors() ? COLORS : 0, has_colors() ? COLOR_PAIRS : 0);
+    // With 8 colours every one of the 64 pairs is needed, and pair 0 cannot be set: make it
+    // the console's default grey on black.
+    if (depth_ == ColourDepth::kAnsi8) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    end_sequence_ = ScreenEndSequence();
+    ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
+  }
+
+  ~TerminalPlatform() override {
+    Close();
+    delscreen(screen_);
+  }
+
+  void Present(const Display& display) override {
+    last_ = display;
+    presented_ = true;
+    Draw();
+  }
+
+  Text PollKey() override { return ReadKey(false); }
+  Text NextKey() override { return ReadKey(true); }
+  void DiscardTypedKeys() override { flushinp(); }
+  void Pause(int milliseconds) override { napms(milliseconds); }
+
+  FileError RunProgramFile(const std::string& path) override {
+    const FileError check = CheckProgramFile(path);
+    if (check != FileError::kOk) return check;
+    Close();
+    const FileError error = ExecProgramFile(path);
+    // Still here: the program could not be started. Back to the screen as it was.
+    closed_ = false;
+    ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
+    clearok(curscr, TRUE);
+    Draw();
+    return error;
+  }
+
+  FileError ReadFile(const std::string& path, std::string& bytes) override {
+    return ReadWholeFile(path, bytes);
+  }
+  FileError WriteFile(const std::string& path, std::string_view bytes) override {
+    return WriteWholeFile(path, bytes);
+  }
+
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    DisarmTerminalRestore();
+    endwin();
+    std::fflush(stdout);
+  }
+
+ private:
+  static bool LargeEnough() { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+
+  void StartScreen() {
+    cbreak();  // Ctrl+C stays a signal
+    noecho();
+    nonl();  // Enter reads as CR
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    idlok(stdscr, TRUE);  // lets a scrolled text window be sent as a scroll
+    set_escdelay(25);
+    curs_set(0);
+    // Whatever TERM says, tmux sends End, Home and keypad Enter in these forms.
+    define_key("\033[4~", KEY_END);
+    define_key("\033[1~", KEY_HOME);
+    define_key("\033[F", KEY_END);
+    define_key("\033[H", KEY_HOME);
+    define_key("\033OF", KEY_END);
+    define_key("\033OH", KEY_HOME);
+    define_key("\033OM", KEY_ENTER);
+  }
+
+  Text ReadKey(bool wait) {
+    int failures = 0;
+    for (;;) {
+      wtimeout(stdscr, wait ? -1 : 0);
+      wint_t code = 0;
+      const int result = wget_wch(stdscr, &code);
+      if (result == ERR) {
+        if (!wait) return {};
+        if (InputGone() || ++failures > 100) EndOnHangUp();
+        continue;
+      }
+      failures = 0;
+      const bool is_key_code = result == KEY_CODE_YES;
+      if (is_key_code && code == KEY_RESIZE) {
+        clearok(curscr, TRUE);
+        Draw();
+        continue;
+      }
+      // Keys typed while the size notice hides the screen would act unseen: they are dropped.
+      if (!LargeEnough()) continue;
+      Text key = KeyTextFromTerminal(is_key_code, static_cast<std::uint32_t>(code));
+      if (!key.empty()) return key;
+    }
+  }
+
+  static bool InputGone() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) < 0) return errno != EINTR;
+    return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
+  // The terminal went away without a SIGHUP reaching us: end as that signal would.
+  [[noreturn]] void EndOnHangUp() {
+    Close();
+    std::signal(SIGHUP, SIG_DFL);
+    std::raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);
+  }
+
+  void Draw() {
+    erase();
+    if (!LargeEnough()) {
+      DrawSizeNotice();
+    } else if (presented_ && last_.mode == ScreenMode::kText) {
+      DrawText();
+    } else {
+      ShowCursor(false);
+    }
+    refresh();
+  }
+
+  void DrawText() {
+    std::array<cchar_t, kScreenColumns> row{};
+    for (int r = 1; r <= kScreenRows; ++r) {
+      for (int c = 1; c <= kScreenColumns; ++c) {
+        const Cell& cell = last_.At(r, c);
+        const CellLook look = LookOf(cell.attribute);
+        const wchar_t glyph[2] = {static_cast<wchar_t>(kCp866Glyphs[cell.character]), L'\0'};
+        setcchar(&row[c - 1], glyph, look.attributes, look.pair, nullptr);
+      }
+      mvadd_wchnstr(r - 1, 0, row.data(), kScreenColumns);
+    }
+    // While a wrap is pending the cursor stays visible on column 80.
+    move(last_.cursor_row - 1, std::min(last_.cursor_column, kScreenColumns) - 1);
+    ShowCursor(last_.cursor_shown);
+  }
+
+  void DrawSizeNotice() {
+    ShowCursor(false);
+    std::array<wchar_t, 128> now{};
+    std::swprintf(now.data(), now.size(), L"(%d \u00D7 %d)", COLS, LINES);
+    const std::array<const wchar_t*, 4> lines = {
+        L"\u041E\u043A\u043D\u043E \u0442\u0435\u0440\u043C\u0438\u043D\u0430\u043B\u0430 "
+        L"\u043C\u0430\u043B\u043E: \u043D\u0443\u0436\u043D\u043E 80 \u00D7 25",
+        L"The terminal is too small: 80 \u00D7 25 needed", now.data(), L""};
+    const int top = std::max(0, (LINES - 3) / 2);
+    for (int i = 0; i < 3; ++i) {
+      const int length = static_cast<int>(std::wcslen(lines[i]));
+      const int column = std::max(0, (COLS - length) / 2);
+      mvaddnwstr(top + i, column, lines[i], COLS - column);
+    }
+  }
+
+  void ShowCursor(bool shown) {
+    if (cursor_state_ == static_cast<int>(shown)) return;
+    cursor_state_ = static_cast<int>(shown);
+    curs_set(shown ? 1 : 0);
+  }
+
+  CellLook LookOf(std::uint8_t attribute) {
+    if (looks_known_[attribute]) return looks_[attribute];
+    const TerminalStyle style = StyleForAttribute(attribute, depth_);
+    CellLook look;
+    if (style.bold) look.attributes |= A_BOLD;
+    if (style.blink) look.attributes |= A_BLINK;
+    if (style.reverse) look.attributes |= A_REVERSE;
+    if (depth_ != ColourDepth::kMonochrome) look.pair = PairOf(style.foreground, style.background);
+    looks_[attribute] = look;
+    looks_known_[attribute] = true;
+    return look;
+  }
+
+  // Colour pairs are allocated as combinations first appear.
+  short PairOf(short foreground, short background) {
+    if (depth_ == ColourDepth::kAnsi8 && foreground == COLOR_WHITE && background == COLOR_BLACK) {
+      return 0;
+    }
+    for (short pair = 1; pair < next_pair_; ++pair) {
+      if (pair_colours_[pair][0] == foreground && pair_colours_[pair][1] == background) {
+        return pair;
+      }
+    }
+    if (next_pair_ >= COLOR_PAIRS || next_pair_ >= static_cast<short>(pair_colours_.size())) {
+      return 0;
+    }
+    const short pair = next_pair_++;
+    init_pair(pair, foreground, background);
+    pair_colours_[pair] = {foreground, background};
+    return pair;
+  }
+
+  SCREEN* screen_;
+  termios shell_modes_;
+  std::string end_sequence_;
+  ColourDepth depth_ = ColourDepth::kMonochrome;
+  Display last_;
+  bool presented_ = false;
+  bool closed_ = false;
+  int cursor_state_ = 0;  // hidden: the screen starts with curs_set(0)
+  std::array<CellLook, 256> looks_{};
+  std::array<bool, 256> looks_known_{};
+  std::array<std::array<short, 2>, 130> pair_colours_{};
+  short next_pair_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateTerminalPlatform(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    error = "TERM is not set, so the terminal type is unknown";
+    return nullptr;
+  }
+  if (!UseUtf8Locale()) {
+    error = "no UTF-8 locale is available (C.UTF-8 is needed to show the texts)";
+    return nullptr;
+  }
+  termios shell_modes{};
+  if (tcgetattr(STDOUT_FILENO, &shell_modes) != 0) {
+    error = "the terminal modes cannot be read";
+    return nullptr;
+  }
+  // Asked before ncurses opens the screen, so a refusal leaves the terminal untouched.
+  error = RefusalOfTerminalType(term);
+  if (!error.empty()) return nullptr;
+  InstallTerminalSignalHandlers();
+  SCREEN* screen = newterm(term, stdout, stdin);
+  if (screen == nullptr) {
+    error = std::string("the terminal TERM=") + term + " cannot be opened";
+    return nullptr;
+  }
+  return std::make_unique<TerminalPlatform>(screen, shell_modes);
+}
+
+}  // namespace slau

@@ -1,0 +1,84 @@
+#include "platform/terminal/terminal_restore.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace slau {
+namespace {
+
+// Signal handlers cannot be handed an object, so the prepared restore lives here, written only
+// while no restore is armed.
+struct PreparedRestore {
+  int fd = -1;
+  termios modes{};
+  char end_sequence[512] = {};
+  std::size_t end_length = 0;
+};
+PreparedRestore prepared;
+volatile std::sig_atomic_t armed = 0;
+
+void RestoreNow() {
+  if (!armed) return;
+  armed = 0;
+  std::size_t done = 0;
+  while (done < prepared.end_length) {
+    const ssize_t count =
+        write(prepared.fd, prepared.end_sequence + done, prepared.end_length - done);
+    if (count <= 0) break;
+    done += static_cast<std::size_t>(count);
+  }
+  tcsetattr(prepared.fd, TCSANOW, &prepared.modes);
+}
+
+void EndBySignal(int signal_number) {
+  RestoreNow();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+  // Blocked while this handler runs; delivered with the default action as it returns.
+  raise(signal_number);
+}
+
+void RestoreAtExit() {
+  RestoreNow();
+}
+
+}  // namespace
+
+void InstallTerminalSignalHandlers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction old_action {};
+    sigaction(signal_number, nullptr, &old_action);
+    if (old_action.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = EndBySignal;
+    sigemptyset(&action.sa_mask);
+    for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+    sigaction(signal_number, &action, nullptr);
+  }
+  std::atexit(RestoreAtExit);
+}
+
+void ArmTerminalRestore(int fd, const termios& modes, std::string_view end_sequence) {
+  armed = 0;
+  prepared.fd = fd;
+  prepared.modes = modes;
+  prepared.end_length = std::min(end_sequence.size(), sizeof prepared.end_sequence);
+  std::memcpy(prepared.end_sequence, end_sequence.data(), prepared.end_length);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  armed = 1;
+}
+
+void DisarmTerminalRestore() {
+  armed = 0;
+}
+
+}  // namespace slau

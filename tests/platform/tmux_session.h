@@ -1,0 +1,75 @@
+#pragma once
+// A private tmux server with one 80x25 window, for driving a program in a real terminal:
+// send keys, read the screen back with its colours.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace slau::testing {
+
+// Runs a shell command and returns what it wrote on standard output.
+std::string RunCommand(const std::string& command, int* status = nullptr);
+// The text quoted for the shell.
+std::string ShellQuote(const std::string& text);
+bool TmuxAvailable();
+
+// One cell of a captured screen: its character (UTF-8) and the colours tmux holds for it.
+// Colours are terminal colour numbers: 0..15 for the ANSI colours, 16..255 for the 256-colour
+// palette, -1 for the terminal's default.
+struct ScreenCell {
+  std::string character;
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+  bool blink = false;
+};
+
+struct Screen {
+  std::vector<std::vector<ScreenCell>> rows;  // rows[0] is row 1
+  // The text of a row (1-based), columns first..last.
+  std::string Text(int row, int first = 1, int last = 80) const;
+  const ScreenCell& At(int row, int column) const;
+};
+
+// Reads the output of capture-pane -e: text with SGR colour sequences.
+Screen ParseCapture(const std::string& capture);
+
+class TmuxSession {
+ public:
+  // Starts the shell command in a new detached session, in directory working_directory.
+  TmuxSession(const std::string& command, const std::string& working_directory);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Key names or texts as tmux send-keys takes them (each one argument).
+  void SendKeys(const std::vector<std::string>& keys);
+  void Resize(int columns, int rows);
+  Screen Capture();
+  std::string CaptureText();
+  // Captures until the screen satisfies the condition or the timeout passes; returns the last
+  // capture either way.
+  Screen WaitFor(const std::function<bool(const Screen&)>& condition,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The pane's cursor: column and row (1-based) and whether it is shown.
+  std::string Cursor();
+
+ private:
+  std::string Tmux(const std::string& arguments, int* status = nullptr);
+  std::string socket_;
+};
+
+// A fresh empty directory, removed by the destructor.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace slau::testing
