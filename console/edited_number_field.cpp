@@ -1,0 +1,59 @@
+#include "console/edited_number_field.h"
+
+#include <algorithm>
+
+#include "console/display.h"
+#include "console/keys.h"
+#include "console/number_field.h"
+#include "console/number_parse.h"
+#include "console/write_number.h"
+
+namespace slau {
+namespace {
+
+constexpr long kFieldWidth = 8;
+constexpr long kBlack = 0;
+constexpr long kBlue = 1;
+
+}  // namespace
+
+float EditNumberField(Console& console, Text& key) {
+  const long row = console.CursorRow();
+  const long first = console.CursorColumn();
+  long column = first;
+  Text typed;
+
+  console.Locate(row, column);
+  console.WriteText(Blanks(kFieldWidth), false);
+  console.SetColour(kBlack);
+  for (;;) {
+    // Once column 80 is filled the cursor waits on it, as after any write into the last column.
+    console.Locate(row, std::min<long>(column, kScreenColumns), 1);
+    key = console.WaitKey();
+    const long offset = column - first;
+    if (IsNumberFieldCharacter(key)) {
+      if (column > kScreenColumns) continue;
+      console.WriteText(key, false);
+      if (offset == static_cast<long>(typed.size())) {
+        typed += key;
+      } else {
+        typed[offset] = key[0];
+      }
+      ++column;
+    } else if (key == kLeftKey) {
+      if (column != first) --column;
+    } else if (key == kRightKey) {
+      if (offset != static_cast<long>(typed.size())) ++column;
+    } else if (key == kEnterKey || key == kEndKey) {
+      break;
+    }
+  }
+
+  const float value = ParseNumber(typed);
+  console.SetColour(kBlue);
+  console.Locate(row, first, 0);
+  WriteNumber(console, value, false);
+  return value;
+}
+
+}  // namespace slau
