@@ -1,0 +1,21 @@
+#include "approximation/approximation_run.h"
+
+#include "console/cp866.h"
+
+namespace slau {
+
+ApproximationRun CreateApproximationRun() {
+  ApproximationRun run;
+  auto& texts = run.ApproximationTexts;
+  texts(kInputPromptText) = "Вводите:"_cp;
+  texts(kOrderCaptionText) = " Порядок многочлена - "_cp;
+  texts(kDeviationCaptionText) = "Отклонение - "_cp;
+  texts(kA0CaptionText) = "  Ao "_cp;
+  texts(kCorrectionTitleText) = " Корректируем - "_cp;
+  texts(kFirstMenuItemText) = "  График   "_cp;
+  texts(kFirstMenuItemText + 1) = " Коррекция "_cp;
+  texts(kFirstMenuItemText + 2) = "   Выход   "_cp;
+  return run;
+}
+
+}  // namespace slau

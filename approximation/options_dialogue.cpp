@@ -1,0 +1,147 @@
+#include "approximation/options_dialogue.h"
+
+#include "approximation/approximation_colours.h"
+#include "approximation/approximation_screen.h"
+#include "console/cp866.h"
+#include "console/edited_number_field.h"
+#include "console/write_number.h"
+
+namespace slau {
+namespace {
+
+constexpr float kHighestOrder = 5;
+
+void ShowRefusal(Console& console, std::string_view message) {
+  console.Locate(22, 10);
+  console.SetColour(colour::kWhite, colour::kRed);
+  console.WriteText(message, true);
+  console.SetColour(colour::kBlue, colour::kCyan);
+}
+
+// Reads the order until it is confirmed and not above 5.
+void AskOrder(Program& program, const ApproximationRun& run) {
+  Console& console = program.console;
+  for (;;) {
+    console.SetColour(colour::kBlack);
+    console.Locate(4, 4);
+    console.WriteText(run.ApproximationTexts(kOrderCaptionText), false);
+    Text key;
+    const float order = EditNumberField(console, key);
+    console.WriteText(";", true);
+    program.approximation.PolynomialOrder = order;
+    if (!ConfirmAnswer(console)) continue;
+    if (program.approximation.PolynomialOrder > kHighestOrder) {
+      ShowRefusal(console, "  Не надо использовать порядок многочлена больше 5-го !  "_cp);
+      continue;
+    }
+    return;
+  }
+}
+
+void AskA0(Program& program, const ApproximationRun& run) {
+  Console& console = program.console;
+  ApproximationWorkspace& work = program.approximation;
+  do {
+    BlankRow(console, 22);
+    BlankRow(console, 3);
+    console.Locate(3, 32);
+    ShowInputPrompt(console, run);
+    console.Locate(4, 30);
+    console.SetColour(colour::kBlack);
+    console.WriteText(run.ApproximationTexts(kA0CaptionText), false);
+    console.SetColour(colour::kBrown);
+    console.WriteText("= 0 (Y/N) ?      ", false);
+    const Text key = console.WaitKey();
+    console.Locate(4, 35);
+    console.SetColour(colour::kBlue);
+    if (IsKey(key, 'Y', 'y')) {
+      work.A0Zero = 1;
+      console.WriteText("= 0;       ", true);
+    } else {
+      work.A0Zero = 0;
+      console.WriteText("<> 0;      ", true);
+    }
+  } while (!ConfirmAnswer(console));
+}
+
+// The number of coefficients as the answers were typed: an order that is not whole counts
+// with its fraction here.
+bool TooManyCoefficients(const ApproximationWorkspace& work) {
+  return static_cast<double>(work.PolynomialOrder) + 1 - work.A0Zero > work.PointCount;
+}
+
+void AskDeviationKind(Program& program, const ApproximationRun& run, bool keep_message) {
+  Console& console = program.console;
+  ApproximationWorkspace& work = program.approximation;
+  do {
+    if (!keep_message) BlankRow(console, 22);
+    keep_message = false;
+    BlankRow(console, 3);
+    console.Locate(3, 43);
+    ShowInputPrompt(console, run);
+    console.Locate(4, 43);
+    console.SetColour(colour::kBlack);
+    console.WriteText(run.ApproximationTexts(kDeviationCaptionText), false);
+    console.SetColour(colour::kBrown);
+    console.WriteText("отн. или абс. (O/A) ?"_cp, false);
+    const Text key = console.WaitKey();
+    console.Locate(4, 56);
+    console.SetColour(colour::kBlue);
+    if (IsKey(key, 'A', 'a')) {
+      work.DeviationKind = "A";
+      console.WriteText("абсолютное.           "_cp, true);
+    } else {
+      work.DeviationKind = "O";
+      console.WriteText("относительное.         "_cp, true);
+    }
+  } while (!ConfirmAnswer(console));
+  BlankRow(console, 22);
+  BlankRow(console, 3);
+}
+
+}  // namespace
+
+void AskOptions(Program& program, ApproximationRun& run) {
+  Console& console = program.console;
+  BlankRow(console, 4);
+  BlankRow(console, 22);
+  console.Locate(run.Slot.Row, run.Slot.XColumn);
+  console.WriteText(Blanks(17), true);
+  console.Locate(3, 5);
+  ShowInputPrompt(console, run);
+
+  for (;;) {
+    AskOrder(program, run);
+    AskA0(program, run);
+    if (!TooManyCoefficients(program.approximation)) break;
+    ShowRefusal(console, "  Коэффициентов в многочлене больше числа данных ?  "_cp);
+  }
+  AskDeviationKind(program, run, false);
+}
+
+void AskDeviationKindAgain(Program& program, ApproximationRun& run) {
+  AskDeviationKind(program, run, true);
+}
+
+void ShowOptionsLine(Program& program, const ApproximationRun& run) {
+  Console& console = program.console;
+  const ApproximationWorkspace& work = program.approximation;
+  console.SetColour(colour::kBlack);
+  console.Locate(4, 4);
+  console.WriteText(run.ApproximationTexts(kOrderCaptionText), false);
+  console.SetColour(colour::kBlue);
+  WriteNumber(console, work.PolynomialOrder, false);
+  console.WriteText(";", true);
+  console.SetColour(colour::kBlack);
+  console.Locate(4, 30);
+  console.WriteText(run.ApproximationTexts(kA0CaptionText), false);
+  console.SetColour(colour::kBlue);
+  console.WriteText(work.A0Zero == 1 ? "= 0; " : "<> 0;", false);
+  console.SetColour(colour::kBlack);
+  console.Locate(4, 43);
+  console.WriteText(run.ApproximationTexts(kDeviationCaptionText), false);
+  console.SetColour(colour::kBlue);
+  console.WriteText(work.DeviationKind == "A" ? "абсолютное."_cp : "относительное."_cp, false);
+}
+
+}  // namespace slau

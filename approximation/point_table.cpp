@@ -1,0 +1,112 @@
+#include "approximation/point_table.h"
+
+#include "approximation/approximation_colours.h"
+#include "approximation/approximation_screen.h"
+#include "console/cp866.h"
+#include "console/edited_number_field.h"
+#include "console/keys.h"
+#include "console/rounding.h"
+#include "console/write_number.h"
+
+namespace slau {
+namespace {
+
+constexpr int kBlockRows = 12;
+constexpr int kBlockWidth = 19;
+constexpr int kFirstRow = 7;
+
+void StartTable(PointSlot& slot) {
+  slot.Counter = 0;
+  slot.XColumn = 2 - kBlockWidth;
+}
+
+// The 17-column mark that ends the entry, printed at the slot.
+void WriteEndMark(Console& console, const PointSlot& slot, std::string_view mark, long foreground,
+                  long background) {
+  console.Locate(slot.Row, slot.XColumn);
+  console.SetColour(foreground, background);
+  console.WriteText(mark, true);
+}
+
+}  // namespace
+
+void NextPointSlot(Console& console, PointSlot& slot) {
+  ++slot.Counter;
+  if (slot.Counter % kBlockRows == 1) {
+    slot.Row = kFirstRow;
+    slot.XColumn += kBlockWidth;
+    slot.YColumn = slot.XColumn + 9;
+    console.Locate(6, slot.XColumn);
+    console.SetColour(colour::kBlack);
+    console.WriteText(" Xэ       Yэ"_cp, false);
+    console.SetColour(colour::kBlue);
+    if (slot.Counter > 1 && slot.Counter < kMaxPoints) {
+      for (int row = 6; row <= 18; ++row) {
+        console.Locate(row, slot.XColumn - 1);
+        console.WriteText("|", false);
+      }
+    }
+  }
+  console.Locate(slot.Row, slot.XColumn);
+}
+
+Text EnterPoints(Program& program, ApproximationRun& run) {
+  Console& console = program.console;
+  ApproximationWorkspace& work = program.approximation;
+  PointSlot& slot = run.Slot;
+
+  console.Locate(4, 2);
+  ShowInputPrompt(console, run);
+  console.SetColour(colour::kBlack);
+  console.WriteText("   данные:  "_cp, false);
+  console.SetColour(colour::kBrown);
+  console.WriteText("(конец ввода - End) "_cp, false);
+  console.SetColour(colour::kBlack);
+  StartTable(slot);
+
+  Text key;
+  for (;;) {
+    if (slot.Counter == kMaxPoints) {
+      WriteEndMark(console, slot, " Достаточно      "_cp, colour::kWhite, colour::kMagenta);
+      work.PointCount = kMaxPoints;
+      break;
+    }
+    NextPointSlot(console, slot);
+    work.PointTable(slot.Counter, 1) = EditNumberField(console, key);
+    if (key == kEndKey) {
+      work.PointCount = static_cast<float>(slot.Counter - 1);
+      WriteEndMark(console, slot, " Ввод закончен   "_cp, colour::kBlack, colour::kGreen);
+      break;
+    }
+    console.Locate(slot.Row, slot.YColumn);
+    work.PointTable(slot.Counter, 2) = EditNumberField(console, key);
+    ++slot.Row;
+    if (key == kEndKey) {
+      work.PointCount = static_cast<float>(slot.Counter);
+      WriteEndMark(console, slot, " Ввод закончен   "_cp, colour::kBlack, colour::kGreen);
+      break;
+    }
+  }
+
+  console.Locate(22, 18);
+  console.SetColour(colour::kWhite, colour::kGreen);
+  console.WriteText("  Будем корректировать данные (Y/N) ?  "_cp, false);
+  return console.WaitKey();
+}
+
+void RedrawPointTable(Program& program, ApproximationRun& run) {
+  Console& console = program.console;
+  const ApproximationWorkspace& work = program.approximation;
+  PointSlot& slot = run.Slot;
+  StartTable(slot);
+  const long count = RoundToWhole(work.PointCount);
+  for (long k = 1; k <= count; ++k) {
+    NextPointSlot(console, slot);
+    WriteNumber(console, work.PointTable(k, 1), true);
+    console.Locate(slot.Row, slot.YColumn);
+    WriteNumber(console, work.PointTable(k, 2), true);
+    ++slot.Row;
+  }
+}
+
+}  // namespace slau

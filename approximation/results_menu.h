@@ -1,0 +1,16 @@
+#pragma once
+
+#include "approximation/approximation_run.h"
+#include "console/console.h"
+
+namespace slau {
+
+inline constexpr int kGraphItem = 1;
+inline constexpr int kCorrectionItem = 2;
+inline constexpr int kLeaveItem = 3;
+
+// The three items on row 23, opened on the correction item; Left and Right move round the
+// items, Enter returns the highlighted one.
+int ResultsMenu(Console& console, const ApproximationRun& run);
+
+}  // namespace slau
