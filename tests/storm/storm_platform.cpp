@@ -1,0 +1,77 @@
+#include "tests/storm/storm_platform.h"
+
+#include <array>
+
+#include "console/runtime_error.h"
+
+namespace slau::storm {
+
+Text RandomKey(std::mt19937_64& random) {
+  struct Group {
+    int weight;
+    std::vector<Text> keys;
+  };
+  static const std::array<Group, 9> kGroups = {{
+      {30, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+      {22, {"\r"}},
+      {6, {"-", ".", "E", "e", "/"}},
+      {10, {"Y", "y", "N", "n", "A", "a", "P", "p", "O", "o"}},
+      {12, {{'\0', 'H'}, {'\0', 'P'}, {'\0', 'K'}, {'\0', 'M'}}},
+      {5, {{'\0', 'O'}}},
+      {4, {"\x1B"}},
+      {4, {"\x8D", "\xAD", "\x84", "\xA4", "\x80", "\xE0", "\xF1"}},  // Н н Д д А р ё
+      {7,
+       {" ",
+        "+",
+        "D",
+        "x",
+        "\t",
+        "\x08",
+        Text(1, '\0'),
+        "\xFF",
+        {'\0', 0x47},
+        {'\0', 0x49},
+        {'\0', 0x51},
+        {'\0', 0x52},
+        {'\0', 0x53},
+        {'\0', 0x3B},
+        {'\0', 0x44}}},
+  }};
+  int total = 0;
+  for (const Group& group : kGroups) total += group.weight;
+  int pick = static_cast<int>(random() % static_cast<std::uint64_t>(total));
+  for (const Group& group : kGroups) {
+    if (pick < group.weight) return group.keys[random() % group.keys.size()];
+    pick -= group.weight;
+  }
+  return "\r";
+}
+
+StormPlatform::StormPlatform(std::uint64_t session_seed, long key_budget, KeyObserver on_key)
+    : random_(session_seed), key_budget_(key_budget), on_key_(std::move(on_key)) {}
+
+Text StormPlatform::NextKey() {
+  if (last_ && on_key_) on_key_(*last_);
+  if (static_cast<long>(keys_.size()) >= key_budget_) throw SessionOver{};
+  keys_.push_back(RandomKey(random_));
+  return keys_.back();
+}
+
+FileError StormPlatform::RunProgramFile(const std::string&) {
+  handed_over_ = true;
+  throw ProcessEnd{0};
+}
+
+FileError StormPlatform::ReadFile(const std::string& path, std::string& bytes) {
+  const auto found = files_.find(path);
+  if (found == files_.end()) return FileError::kNotFound;
+  bytes = found->second;
+  return FileError::kOk;
+}
+
+FileError StormPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  files_[path] = std::string(bytes);
+  return FileError::kOk;
+}
+
+}  // namespace slau::storm
