@@ -26,7 +26,7 @@ FileError HeadlessPlatform::WriteFile(const std::string& path, std::string_view 
 void HeadlessPlatform::Close() {
   if (closed_) return;
   closed_ = true;
-  if (on_close_) on_close_(last_presented_);
+  if (on_close_ && last_presented_) on_close_(*last_presented_);
 }
 
 }  // namespace slau

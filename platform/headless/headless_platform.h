@@ -14,7 +14,8 @@ class HeadlessPlatform : public Platform {
   using CloseHandler = std::function<void(const Display&)>;
   explicit HeadlessPlatform(CloseHandler on_close = {}) : on_close_(std::move(on_close)) {}
 
-  void Present(const Display& display) override { last_presented_ = display; }
+  // The display belongs to the console, which outlives the platform's use of it.
+  void Present(const Display& display) override { last_presented_ = &display; }
   Text PollKey() override { return {}; }
   Text NextKey() override;
   void DiscardTypedKeys() override {}
@@ -24,11 +25,10 @@ class HeadlessPlatform : public Platform {
   FileError WriteFile(const std::string& path, std::string_view bytes) override;
   void Close() override;
 
-  const Display& last_presented() const { return last_presented_; }
 
  private:
   CloseHandler on_close_;
-  Display last_presented_;
+  const Display* last_presented_ = nullptr;
   bool closed_ = false;
 };
 
