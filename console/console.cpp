@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/graphics_screen.h"
 #include "console/rounding.h"
 #include "console/runtime_error.h"
 
@@ -16,12 +17,21 @@ void Console::SetColour(std::optional<long> foreground, std::optional<long> back
   }
   if (foreground) foreground_ = static_cast<int>(*foreground);
   if (background) background_ = static_cast<int>(*background);
+  // On the graphics screen the background is what colour number 0 is shown as.
+  if (background && InGraphicsMode()) {
+    display_.background_colour = static_cast<std::uint8_t>(background_);
+  }
+}
+
+std::uint8_t Console::CurrentAttribute() const {
+  return InGraphicsMode() ? MakeAttribute(TextColour(), 0)
+                          : MakeAttribute(foreground_, background_);
 }
 
 void Console::Locate(std::optional<long> row, std::optional<long> column,
                      std::optional<long> cursor_visible) {
-  const bool row_ok =
-      !row || *row == kScreenRows || (*row >= display_.window_top && *row <= display_.window_bottom);
+  const bool row_ok = !row || *row == kScreenRows ||
+                      (*row >= display_.window_top && *row <= display_.window_bottom);
   const bool column_ok = !column || (*column >= 1 && *column <= kScreenColumns);
   const bool visible_ok = !cursor_visible || *cursor_visible == 0 || *cursor_visible == 1;
   if (!row_ok || !column_ok || !visible_ok) RaiseError(kIllegalFunctionCall, "Locate");
@@ -34,9 +44,17 @@ void Console::BlankRow(int row) {
   for (int column = 1; column <= kScreenColumns; ++column) {
     display_.At(row, column) = Cell{' ', CurrentAttribute()};
   }
+  if (InGraphicsMode()) ClearPixelRows(display_, row, row);
 }
 
 void Console::ClearScreen() {
+  if (InGraphicsMode()) {
+    // Every pixel, whatever the text window.
+    for (int row = 1; row <= kScreenRows; ++row) BlankRow(row);
+    display_.cursor_row = display_.window_top;
+    display_.cursor_column = 1;
+    return;
+  }
   for (int row = display_.window_top; row <= display_.window_bottom; ++row) BlankRow(row);
   BlankRow(kScreenRows);
   display_.cursor_row = display_.window_top;
@@ -63,6 +81,8 @@ void Console::ResetTextWindow() {
 void Console::EnterTextMode() {
   if (display_.mode != ScreenMode::kText) {
     display_.mode = ScreenMode::kText;
+    display_.pixels.fill(0);
+    display_.background_colour = 0;
     for (int row = 1; row <= kScreenRows; ++row) BlankRow(row);
     display_.cursor_row = 1;
     display_.cursor_column = 1;
@@ -71,7 +91,21 @@ void Console::EnterTextMode() {
   display_.window_bottom = kScreenRows - 1;
 }
 
+void Console::EnterGraphicsMode() {
+  display_.mode = ScreenMode::kGraphics;
+  foreground_ = 15;
+  background_ = 0;
+  display_.background_colour = 0;
+  graphics_ = GraphicsState{};
+  display_.window_top = 1;
+  display_.window_bottom = kScreenRows - 1;
+  for (int row = 1; row <= kScreenRows; ++row) BlankRow(row);
+  display_.cursor_row = 1;
+  display_.cursor_column = 1;
+}
+
 void Console::ScrollWindow() {
+  if (InGraphicsMode()) ScrollPixelRows(display_, display_.window_top, display_.window_bottom);
   for (int row = display_.window_top; row < display_.window_bottom; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       display_.At(row, column) = display_.At(row + 1, column);
@@ -82,7 +116,8 @@ void Console::ScrollWindow() {
 
 void Console::LineEnd() {
   const int row = display_.cursor_row;
-  if (row == display_.window_bottom || (row == kScreenRows && display_.window_bottom < kScreenRows)) {
+  if (row == display_.window_bottom ||
+      (row == kScreenRows && display_.window_bottom < kScreenRows)) {
     ScrollWindow();
     display_.cursor_row = display_.window_bottom;
   } else {
@@ -95,6 +130,10 @@ void Console::PutCharacter(char code) {
   if (display_.cursor_column > kScreenColumns) LineEnd();
   display_.At(display_.cursor_row, display_.cursor_column) =
       Cell{static_cast<std::uint8_t>(code), CurrentAttribute()};
+  if (InGraphicsMode()) {
+    PaintTextCell(display_, display_.cursor_row, display_.cursor_column,
+                  static_cast<std::uint8_t>(code), TextColour());
+  }
   ++display_.cursor_column;
 }
 
@@ -127,7 +166,9 @@ int Console::CursorColumn() const {
   return display_.cursor_column > kScreenColumns ? 1 : display_.cursor_column;
 }
 
-Text Console::ReadKey() { return platform_.PollKey(); }
+Text Console::ReadKey() {
+  return platform_.PollKey();
+}
 
 Text Console::WaitKey() {
   Present();
@@ -136,6 +177,8 @@ Text Console::WaitKey() {
   return key;
 }
 
-void Console::Present() { platform_.Present(display_); }
+void Console::Present() {
+  platform_.Present(display_);
+}
 
 }  // namespace slau

@@ -1,11 +1,13 @@
 #pragma once
 // The console model: cells, colours, the cursor with its pending wrap, the scrolling text window
-// and the keyboard. Every screen of the program draws through these operations.
+// and the keyboard. Every screen of the program draws through these operations. On the graphics
+// screen the same operations work on 8x8-pixel text cells.
 
 #include <optional>
 #include <string_view>
 
 #include "console/display.h"
+#include "console/graphics_state.h"
 #include "console/platform.h"
 #include "console/text.h"
 
@@ -25,6 +27,8 @@ class Console {
   void SetTextWindow(long top, long bottom);
   void ResetTextWindow();
   void EnterTextMode();
+  // The 640x200 graphics screen: every pixel 0, colour 0 shown black, text colour 15.
+  void EnterGraphicsMode();
 
   // One item under the fit rule: when it does not fit in the rest of the row and the cursor is
   // not in column 1, a line end comes first.
@@ -47,17 +51,23 @@ class Console {
   Platform& platform() { return platform_; }
   int foreground() const { return foreground_; }
   int background() const { return background_; }
+  GraphicsState& graphics() { return graphics_; }
+  const GraphicsState& graphics() const { return graphics_; }
 
  private:
   void PutCharacter(char code);
   void ScrollWindow();
   void BlankRow(int row);
-  std::uint8_t CurrentAttribute() const { return MakeAttribute(foreground_, background_); }
+  std::uint8_t CurrentAttribute() const;
+  bool InGraphicsMode() const { return display_.mode == ScreenMode::kGraphics; }
+  // The colour in which text is painted on the graphics screen.
+  int TextColour() const { return foreground_ & 15; }
 
   Platform& platform_;
   Display display_;
   int foreground_ = 7;
   int background_ = 0;
+  GraphicsState graphics_;
 };
 
 // Writes the fatal error report for the error and ends the process (status 1) after a key.

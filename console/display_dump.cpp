@@ -1,6 +1,7 @@
 #include "console/display_dump.h"
 
 #include <cstdio>
+#include <string>
 
 #include "console/cp866.h"
 
@@ -30,11 +31,25 @@ void DumpText(const Display& display, std::string& out) {
   }
 }
 
+void DumpGraphics(const Display& display, std::string& out) {
+  out += "mode=graphics background=" + std::to_string(display.background_colour) + "\n";
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.reserve(out.size() + kGraphicsHeight * (kGraphicsWidth + 1));
+  for (int y = 0; y < kGraphicsHeight; ++y) {
+    for (int x = 0; x < kGraphicsWidth; ++x) out += kHex[display.Pixel(x, y) & 15];
+    out += '\n';
+  }
+}
+
 }  // namespace
 
 std::string DumpDisplay(const Display& display) {
   std::string out;
-  DumpText(display, out);
+  if (display.mode == ScreenMode::kGraphics) {
+    DumpGraphics(display, out);
+  } else {
+    DumpText(display, out);
+  }
   return out;
 }
 

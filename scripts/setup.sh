@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config clang-format
   libncurses-dev
+  console-setup-linux zlib1g-dev libpng-dev libchafa-dev libglib2.0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux
 )
