@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "approximation/run_approximation.h"
 #include "tests/approximation/approximation_fixture.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/session.h"
@@ -92,6 +93,22 @@ TEST(ApproximationSessionTest, FitOfThreePointsShowsTheResultsScreen) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(OrderZeroAfterDialogue().Differences(result.display), "");
   EXPECT_FALSE(result.display.cursor_shown);
+}
+
+TEST(ApproximationSessionTest, StraightLineThroughThreePoints) {
+  // The single arithmetic of the solver gives A0 = 1 + 3·2^-23 and A1 = 2 - 3·2^-23 (worked by
+  // hand in the fit's test): they show as 1 and 2, and miss (0, 1) by 3·2^-23 and (2, 5) by
+  // 4·2^-23, so the figures are small but not 0. Relative deviations divide by the fitted values
+  // 1 + 3·2^-23 and 5 - 4·2^-23.
+  const auto result = RunSession(
+      kToApproximation + "0{Enter}1{Enter}1{Enter}3{Enter}2{Enter}5{End}n" + "1{Enter}yNyay");
+  const Display& display = result.display;
+  EXPECT_EQ(RowText(display, 20, 1, 20), " Ao = 1   A1 = 2    ");
+  EXPECT_EQ(RowText(display, 21, 33, 14), " 1.986821E-07 ");  // 5·2^-23 / 3
+  EXPECT_EQ(RowText(display, 21, 64, 13), " 2.78155E-07 ");   // 7·2^-23 / 3
+  EXPECT_EQ(RowText(display, 22, 11, 14), " 4.768372E-07 ");  // 4·2^-23
+  EXPECT_EQ(RowText(display, 22, 33, 13), " 1.23375E-07 ");
+  EXPECT_EQ(RowText(display, 22, 64, 14), " 1.509984E-07 ");
 }
 
 TEST(ApproximationSessionTest, TheGraphItemRedrawsTheWholeScreen) {
@@ -209,6 +226,16 @@ TEST(ApproximationSessionTest, EndAtTheFirstXCellAndOrderZeroWithA0Zero) {
     EXPECT_EQ(RowText(display, row, column, 3), " - ") << row << "," << column;
   }
   EXPECT_TRUE(RowHasAttribute(display, 23, 34, 44, kWhiteOnGreen));
+}
+
+TEST(ApproximationSessionTest, EveryRunStartsWithoutASavedGraph) {
+  ApproximationFixture screen;
+  screen.work().GraphSaved = 1;
+  screen.work().PointCount = 5;
+  EXPECT_FALSE(screen.Run([](Program& program, ApproximationRun&) { RunApproximation(program); }));
+  EXPECT_EQ(screen.work().GraphSaved, 0);
+  EXPECT_EQ(screen.display().cursor_row, 7);  // waiting in the first X cell
+  EXPECT_EQ(screen.display().cursor_column, 2);
 }
 
 }  // namespace
