@@ -95,8 +95,10 @@ Decimal ToSevenDigits(float magnitude) {
     scaled /= 10;
     ++leading;
   }
-  // scaled holds the first 17 digits. The 16-digit value reaches the halfway point of the
-  // seventh digit exactly when digits 8..17 are 4999999995 or more.
+  // scaled holds the first 17 digits. Rounding to 16 digits lifts digits 8..16 to 500000000
+  // (the seventh digit then goes up) exactly when digits 8..17 are 4999999995 or more: what
+  // follows the 17th digit cannot cross that line, and a tie on it goes up under either tie
+  // rule because the 16th digit is a 9.
   std::uint32_t digits = static_cast<std::uint32_t>(scaled / kTen10);
   if (scaled % kTen10 >= 4'999'999'995ULL) ++digits;
   if (digits == 10'000'000) {

@@ -59,12 +59,25 @@ TEST(FormatNumberTest, ShowsTheTableOfExamples) {
   }
 }
 
-TEST(FormatNumberTest, CarriesOutOfTheFirstDigit) {
-  // The single nearest 0.0099999998 has the digits 9999999 and then 7.
-  EXPECT_EQ(FormatNumber(0.0099999998f), " .01");
-  EXPECT_EQ(FormatNumber(-0.0099999998f), "-.01");
-  // 1 - 2^-24 has the digits 9999999 and then 4: no carry.
-  EXPECT_EQ(FormatNumber(0.99999994f), " .9999999");
+TEST(FormatNumberTest, RoundsTheEighthDigitHalvesUp) {
+  const FormatCase cases[] = {
+      // Exact ties: halves go up, not to even.
+      {10000005.0f, " 1.000001E+07"},
+      {12345665.0f, " 1.234567E+07"},
+      {-12345665.0f, "-1.234567E+07"},
+      // The single nearest 0.0099999998 has the digits 9999999 and then 7: the carry runs out
+      // of the first digit.
+      {0.0099999998f, " .01"},
+      {-0.0099999998f, "-.01"},
+      // 1 - 2^-24 has the digits 9999999 and then 4: no carry.
+      {0.99999994f, " .9999999"},
+      // 237395449999999893504 exactly: the closest any single comes below a halfway point; a
+      // conversion that kept only 15 digits would round it up.
+      {std::bit_cast<float>(0x614DE861u), " 2.373954E+20"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatNumber(c.value), c.text) << "value " << c.value;
+  }
 }
 
 TEST(FormatNumberTest, ShowsTheEndsOfTheSingleRange) {

@@ -116,23 +116,33 @@ TEST(ParseNumberTest, MatchesTheLibraryForWellFormedTexts) {
   };
   int failures = 0;
   for (int i = 0; i < 100'000; ++i) {
-    // Up to 17 digits, a point somewhere, an optional exponent: text for both conversions.
+    // Up to 24 digits, a point somewhere, an optional exponent. For the library the digits
+    // after the eighteenth significant one become zeros, which is what counting only 18 means.
     std::string digits;
-    const int count = pick(1, 17);
+    const int count = pick(1, 24);
     for (int d = 0; d < count; ++d) digits += static_cast<char>('0' + pick(0, 9));
-    std::string mantissa = digits;
+    std::string kept = digits;
+    const std::size_t first = kept.find_first_not_of('0');
+    for (std::size_t d = first; d < kept.size(); ++d) {
+      if (d - first >= 18) kept[d] = '0';
+    }
     const int point = pick(-1, count);
-    if (point >= 0) mantissa.insert(static_cast<std::size_t>(point), ".");
-    std::string library = (pick(0, 1) ? "-" : "") + mantissa;
-    std::string typed = library;
+    std::string mantissa = digits;
+    if (point >= 0) {
+      mantissa.insert(static_cast<std::size_t>(point), ".");
+      kept.insert(static_cast<std::size_t>(point), ".");
+    }
+    const std::string sign = pick(0, 1) ? "-" : "";
+    std::string library = sign + kept;
+    std::string typed = sign + mantissa;
     if (pick(0, 2) != 0) {
       const int exponent = pick(-60, 50);
       const std::string letter = pick(0, 1) ? "E" : "d";
-      const std::string sign = exponent < 0 ? "-" : (pick(0, 1) ? "+" : "");
+      const std::string exponent_sign = exponent < 0 ? "-" : (pick(0, 1) ? "+" : "");
       library += "e" + std::to_string(exponent);
-      typed += letter + sign + std::to_string(std::abs(exponent));
+      typed += letter + exponent_sign + std::to_string(std::abs(exponent));
     }
-    if (digits.find_first_not_of('0') == std::string::npos) continue;  // +0 by the zero rule
+    if (first == std::string::npos) continue;  // +0 by the zero rule
     const float expected = LibraryValue(library);
     const float actual = ParseNumber(typed);
     if (std::bit_cast<std::uint32_t>(actual) != std::bit_cast<std::uint32_t>(expected) &&
