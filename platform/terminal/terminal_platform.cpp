@@ -111,6 +111,9 @@ class TerminalPlatform final : public Platform {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     idlok(stdscr, TRUE);  // lets a scrolled text window be sent as a scroll
+    // Every refresh completes even with keys waiting: the screen read before a key (the fatal
+    // report above all) must be whole.
+    typeahead(-1);
     set_escdelay(25);
     curs_set(0);
     // Whatever TERM says, tmux sends End, Home and keypad Enter in these forms.

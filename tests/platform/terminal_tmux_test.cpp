@@ -51,7 +51,7 @@ class TerminalInTmux : public ::testing::TestWithParam<TerminalType> {
     // not inherited).
     return "trap : INT; sh -c " + ShellQuote(Command(program)) +
            "; echo exit=$?; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
-           "-e -echo | tr '\\n' ' '; echo";
+           "-e -echo | tr '\\n' ' '; echo finished";
   }
   std::string ProgramPid() const {
     std::ifstream file(directory_.path() + "/pid");
@@ -146,7 +146,7 @@ TEST_P(TerminalInTmux, ShowsTheMenuMovesTheHighlightAndEndsOnCtrlC) {
   EXPECT_EQ(screen.Text(15, 18, 57), "  1. Система линейных уравнений.        ");
 
   tmux.SendKeys({"C-c"});
-  screen = tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
+  screen = tmux.WaitFor([](const Screen& s) { return HasLine(s, "finished"); });
   const std::string text = tmux.CaptureText();
   EXPECT_TRUE(Contains(text, "exit=130")) << text;
   EXPECT_TRUE(Contains(text, "icanon echo")) << text;
@@ -158,28 +158,53 @@ TEST_P(TerminalInTmux, SignalsEndTheProgramWithTheTerminalRestored) {
     TmuxSession tmux(Started(Slau()), directory_.path());
     tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
     RunCommand(std::string("kill -") + signal + " " + ProgramPid());
-    tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
+    tmux.WaitFor([](const Screen& s) { return HasLine(s, "finished"); });
     const std::string text = tmux.CaptureText();
     EXPECT_TRUE(Contains(text, status)) << signal << "\n" << text;
     EXPECT_TRUE(Contains(text, "icanon echo")) << signal << "\n" << text;
   }
 }
 
+void WriteProgramFile(const std::string& path, const std::string& content) {
+  std::ofstream(path) << content;
+  chmod(path.c_str(), 0755);
+}
+
 TEST_P(TerminalInTmux, HandsOverWithTheTerminalRestored) {
-  {
-    std::ofstream script(directory_.path() + "/NMG.EXE");
-    script << "#!/bin/sh\necho \"follow-on program, $(stty -a | grep -c -w icanon)\"\nexit 7\n";
-  }
-  chmod((directory_.path() + "/NMG.EXE").c_str(), 0755);
+  WriteProgramFile(
+      directory_.path() + "/NMG.EXE",
+      "#!/bin/sh\necho \"follow-on program, $(stty -a | grep -c -w icanon)\"\nexit 7\n");
   TmuxSession tmux(Started(Slau()), directory_.path());
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
   tmux.SendKeys({"Up", "Enter"});
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "Press any key to continue..."); });
   tmux.SendKeys({"x"});
-  tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "finished"); });
   const std::string text = tmux.CaptureText();
   EXPECT_TRUE(Contains(text, "follow-on program, 1")) << text;
   EXPECT_TRUE(Contains(text, "exit=7")) << text;
+  EXPECT_TRUE(Contains(text, "icanon echo")) << text;
+}
+
+TEST_P(TerminalInTmux, AFollowOnProgramThatCannotStartBringsTheScreenBack) {
+  // Executable, but in no format the system can start: the exec itself fails.
+  WriteProgramFile(directory_.path() + "/NMG.EXE", std::string("\x7f\x01garbage\n"));
+  TmuxSession tmux(Started(Slau()), directory_.path());
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
+  tmux.SendKeys({"Up", "Enter"});
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "Press any key to continue..."); });
+  tmux.SendKeys({"x"});
+  Screen screen =
+      tmux.WaitFor([](const Screen& s) { return HasLine(s, "Hit any key to return to system"); });
+  EXPECT_TRUE(HasLine(screen, "Path/File access error")) << tmux.CaptureText();
+  EXPECT_TRUE(HasLine(screen, "Д О   С В И Д А Н И Я  !")) << tmux.CaptureText();
+  // Keys typed during the report's pause are dropped: type until one is taken.
+  tmux.WaitFor([&](const Screen& s) {
+    tmux.SendKeys({"x"});
+    return HasLine(s, "finished");
+  });
+  const std::string text = tmux.CaptureText();
+  EXPECT_TRUE(Contains(text, "exit=1")) << text;
   EXPECT_TRUE(Contains(text, "icanon echo")) << text;
 }
 
@@ -212,7 +237,7 @@ TEST_P(TerminalInTmux, KeysArriveAsTheirKeyTexts) {
     ++row;
   }
   tmux.SendKeys({"q"});
-  tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "finished"); });
   EXPECT_TRUE(Contains(tmux.CaptureText(), "exit=0")) << tmux.CaptureText();
 }
 
