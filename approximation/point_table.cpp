@@ -107,6 +107,13 @@ void RedrawPointTable(Program& program, ApproximationRun& run) {
     WriteNumber(console, work.PointTable(k, 2), true);
     ++slot.Row;
   }
+  // An empty table leaves the slot where its first point would go, as an entry ended at the
+  // first X cell does: the options dialogue blanks it there, and never off the screen.
+  if (count <= 0) {
+    slot.Row = kFirstRow;
+    slot.XColumn = 2;
+    slot.YColumn = slot.XColumn + 9;
+  }
 }
 
 }  // namespace slau

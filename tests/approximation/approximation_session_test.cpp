@@ -238,5 +238,17 @@ TEST(ApproximationSessionTest, EveryRunStartsWithoutASavedGraph) {
   EXPECT_EQ(screen.display().cursor_column, 2);
 }
 
+TEST(ApproximationSessionTest, EmptyTableRedrawnAfterTheGraphKeepsItsSlotOnTheScreen) {
+  // No points, the graph item (which redraws the empty table), then the correction: the
+  // options dialogue blanks the slot of the first point instead of failing off the screen.
+  const auto result = RunSession(kToApproximation + "{End}n" + "0{Enter}yyyay" +
+                                 "{Left}{Enter}{Enter}{Esc}" + "0{Enter}yyyay");
+  EXPECT_EQ(result.status, 0);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(RowText(result.display, row).find("Illegal"), std::string::npos) << row;
+  }
+  EXPECT_EQ(RowText(result.display, 22, 11, 3), " - ");
+}
+
 }  // namespace
 }  // namespace slau
