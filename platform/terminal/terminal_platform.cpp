@@ -11,7 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/cp866.h"
 #include "platform/common/posix_files.h"
@@ -116,14 +118,19 @@ class TerminalPlatform final : public Platform {
     typeahead(-1);
     set_escdelay(25);
     curs_set(0);
-    // Whatever TERM says, tmux sends End, Home and keypad Enter in these forms.
-    define_key("\033[4~", KEY_END);
-    define_key("\033[1~", KEY_HOME);
-    define_key("\033[F", KEY_END);
-    define_key("\033[H", KEY_HOME);
-    define_key("\033OF", KEY_END);
-    define_key("\033OH", KEY_HOME);
+    // Whatever TERM says, tmux sends End, Home and keypad Enter in these forms. The cursor keys
+    // come in both forms too: the terminal may not be in the keypad mode that TERM describes
+    // (after a suspension, ncurses does not switch it back).
+    for (const char* end : {"\033[4~", "\033[F", "\033OF"}) define_key(end, KEY_END);
+    for (const char* home : {"\033[1~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
     define_key("\033OM", KEY_ENTER);
+    const std::pair<char, int> cursor_keys[] = {
+        {'A', KEY_UP}, {'B', KEY_DOWN}, {'C', KEY_RIGHT}, {'D', KEY_LEFT}};
+    for (const auto& [final_byte, key] : cursor_keys) {
+      for (const char* prefix : {"\033[", "\033O"}) {
+        define_key((std::string(prefix) + final_byte).c_str(), key);
+      }
+    }
   }
 
   Text ReadKey(bool wait) {

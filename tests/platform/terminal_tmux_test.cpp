@@ -165,6 +165,21 @@ TEST_P(TerminalInTmux, SignalsEndTheProgramWithTheTerminalRestored) {
   }
 }
 
+TEST_P(TerminalInTmux, KeysStillWorkAfterSuspendAndResume) {
+  const TerminalType& type = GetParam();
+  TmuxSession tmux("exec bash --norc --noprofile -i", directory_.path());
+  tmux.SendKeys({"TERM=" + std::string(type.term) + " " + Slau(), "Enter"});
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
+  tmux.SendKeys({"C-z"});
+  Screen screen = tmux.WaitFor([](const Screen& s) { return HasLine(s, "Stopped"); });
+  ASSERT_TRUE(HasLine(screen, "Stopped")) << tmux.CaptureText();
+  tmux.SendKeys({"fg", "Enter"});
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
+  tmux.SendKeys({"Down"});
+  screen = tmux.WaitFor([&](const Screen& s) { return Highlighted(s, type) == 2; });
+  EXPECT_EQ(Highlighted(screen, type), 2) << tmux.CaptureText();
+}
+
 void WriteProgramFile(const std::string& path, const std::string& content) {
   std::ofstream(path) << content;
   chmod(path.c_str(), 0755);
