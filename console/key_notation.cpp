@@ -55,6 +55,13 @@ std::optional<Text> ParseBraced(std::string_view inside) {
   return std::nullopt;
 }
 
+std::string Braced(std::string_view name) {
+  std::string out(1, '{');
+  out.append(name);
+  out += '}';
+  return out;
+}
+
 std::string Hex(char prefix, unsigned char code) {
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "{%c%02X}", prefix, code);
@@ -112,9 +119,9 @@ std::string FormatKeyNotation(std::string_view key) {
   if (key.size() == 2 && key[0] == '\0') {
     const auto scan = static_cast<unsigned char>(key[1]);
     for (const NamedKey& named : kNamedKeys) {
-      if (named.extended && named.code == scan) return "{" + std::string(named.name) + "}";
+      if (named.extended && named.code == scan) return Braced(named.name);
     }
-    if (scan == kF10.code) return "{F10}";
+    if (scan == kF10.code) return Braced(kF10.name);
     return Hex('s', scan);
   }
   std::string out;
