@@ -5,12 +5,12 @@
 #include "approximation/deviations.h"
 #include "approximation/duplicate_points.h"
 #include "approximation/fit_results.h"
+#include "approximation/graph.h"
 #include "approximation/options_dialogue.h"
 #include "approximation/point_correction.h"
 #include "approximation/point_table.h"
 #include "approximation/polynomial_fit.h"
 #include "approximation/results_menu.h"
-#include "approximation/show_graph.h"
 #include "shell/program.h"
 
 namespace slau {

@@ -15,6 +15,7 @@
 #include "console/key_notation.h"
 #include "platform/common/command_line.h"
 #include "platform/common/key_recorder.h"
+#include "platform/common/png_dump.h"
 #include "platform/common/scripted_keys.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/terminal/terminal_platform.h"
@@ -87,7 +88,6 @@ int main(int argc, char** argv) {
   }
   const auto keys = slau::ParseKeyNotation(notation, error);
   if (!keys) return Refuse(error);
-  if (!line->dump_png_path.empty()) return Refuse("--dump-png is not available in this version");
 
   std::unique_ptr<slau::Platform> base;
   slau::ConsoleChoice choice = line->console;
@@ -97,7 +97,13 @@ int main(int argc, char** argv) {
   switch (choice) {
     case slau::ConsoleChoice::kHeadless:
       base = std::make_unique<slau::HeadlessPlatform>(
-          [path = line->dump_path](const slau::Display& display) { WriteDump(path, display); });
+          [path = line->dump_path, png_path = line->dump_png_path](const slau::Display& display) {
+            WriteDump(path, display);
+            std::string png_error;
+            if (!png_path.empty() && !slau::WriteDisplayPng(display, png_path, png_error)) {
+              std::cerr << "slau: " << png_error << '\n';
+            }
+          });
       break;
     case slau::ConsoleChoice::kTerminal:
       base = slau::CreateTerminalPlatform(error);

@@ -6,6 +6,7 @@
 #include "console/platform.h"
 #include "console/text.h"
 #include "linear/equation_workspace.h"
+#include "screen/graph_picture.h"
 
 namespace slau {
 
@@ -21,6 +22,7 @@ struct Program {
   ShellData shell;
   EquationWorkspace equations;
   ApproximationWorkspace approximation;
+  SavedPictures pictures;
 };
 
 // Runs the main menu cycle until the process ends (by ProcessEnd, which it does not catch).

@@ -8,6 +8,7 @@
 #include "tests/approximation/approximation_fixture.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/session.h"
+#include "tests/support/temporary_directory.h"
 
 namespace slau {
 namespace {
@@ -112,8 +113,9 @@ TEST(ApproximationSessionTest, StraightLineThroughThreePoints) {
 }
 
 TEST(ApproximationSessionTest, TheGraphItemRedrawsTheWholeScreen) {
-  const auto result =
-      RunSession(kToApproximation + kThreePoints + kOrderZeroAbsolute + "{Left}{Enter}");
+  TemporaryDirectory directory;  // for the picture files
+  const auto result =            // "x" closes the graph
+      RunSession(kToApproximation + kThreePoints + kOrderZeroAbsolute + "{Left}{Enter}x");
   ExpectedScreen screen = Header();
   screen.Put(4, 4, " Порядок многочлена - ", kBlackOnCyan).Put(4, 26, " 0 ;", kBlueOnCyan);
   screen.Put(4, 30, "  Ao ", kBlackOnCyan).Put(4, 35, "<> 0;", kBlueOnCyan);
@@ -241,8 +243,9 @@ TEST(ApproximationSessionTest, EveryRunStartsWithoutASavedGraph) {
 TEST(ApproximationSessionTest, EmptyTableRedrawnAfterTheGraphKeepsItsSlotOnTheScreen) {
   // No points, the graph item (which redraws the empty table), then the correction: the
   // options dialogue blanks the slot of the first point instead of failing off the screen.
+  TemporaryDirectory directory;  // for the picture files
   const auto result = RunSession(kToApproximation + "{End}n" + "0{Enter}yyyay" +
-                                 "{Left}{Enter}{Enter}{Esc}" + "0{Enter}yyyay");
+                                 "{Left}{Enter}x{Enter}{Esc}" + "0{Enter}yyyay");
   EXPECT_EQ(result.status, 0);
   for (int row = 1; row <= 25; ++row) {
     EXPECT_EQ(RowText(result.display, row).find("Illegal"), std::string::npos) << row;

@@ -1,0 +1,140 @@
+#include "approximation/graph.h"
+
+#include <algorithm>
+
+#include "approximation/graph_frame.h"
+#include "approximation/polynomial_fit.h"
+#include "approximation/single_rounding.h"
+#include "console/cp866.h"
+#include "console/draw_string.h"
+#include "console/drawing.h"
+#include "console/rounding.h"
+#include "console/write_number.h"
+#include "screen/graph_picture.h"
+#include "shell/program.h"
+
+namespace slau {
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kBlue = 1;
+constexpr int kBrown = 6;
+constexpr int kLightGrey = 7;
+constexpr int kDarkGrey = 8;
+constexpr int kCurveSegments = 100;
+constexpr double kMarkerRadius = 3;
+
+// The light grey plot box with its dark grey edges and ticks, and the two axis letters.
+void DrawFrame(Console& console) {
+  console.EnterGraphicsMode();
+  console.SetColour(kBlue, 3);
+  FillBox(console, 100, 12, 550, 172, kLightGrey);
+  SetPoint(console, 100, 12, kDarkGrey);
+  RunDrawString(console, "NL5");
+  for (int tick = 0; tick < 10; ++tick) {
+    RunDrawString(console, "D16");
+    RunDrawString(console, " NL5");
+  }
+  RunDrawString(console, "ND3");
+  for (int tick = 0; tick < 10; ++tick) {
+    RunDrawString(console, "R45");
+    RunDrawString(console, "ND3");
+  }
+  RunDrawString(console, "U160 L450");
+  console.SetColour(kRed);
+  console.Locate(7, 9);
+  console.WriteText("Y", true);
+  console.Locate(23, 43);
+  console.WriteText("X", true);
+}
+
+// True for the previous picture ("P"), false for a new graph ("N"); other keys are ignored.
+bool AskForThePreviousPicture(Console& console) {
+  console.Locate(5, 22);
+  console.SetColour(kBrown);
+  console.WriteText(" График - "_cp, false);
+  console.SetColour(kBlue);
+  console.WriteText("новый или предыдущий (N/P) ? "_cp, true);
+  for (;;) {
+    const Text key = console.WaitKey();
+    if (key == "P" || key == "p") return true;
+    if (key == "N" || key == "n") {
+      FillBox(console, 120, 28, 530, 45, kLightGrey);
+      return false;
+    }
+  }
+}
+
+// The new scale, and the plotted ranges at the box's corners in the current foreground colour.
+void LabelNewGraph(Console& console, ApproximationWorkspace& work) {
+  const FrameEdges edges = SetGraphFrame(work);
+  const Text dots(11, '.');
+  console.Locate(2, 2);
+  console.WriteText(dots, true);
+  console.Locate(22, 2);
+  console.WriteText(dots, true);
+  console.Locate(2, 1);
+  WriteNumber(console, edges.YTop, true);
+  console.Locate(22, 1);
+  WriteNumber(console, work.YBottom, true);
+  console.Locate(23, 12);
+  WriteNumber(console, work.XLeft, true);
+  console.Locate(23, 67);
+  WriteNumber(console, edges.XRight, true);
+}
+
+void DrawMarkers(Console& console, const ApproximationWorkspace& work) {
+  const long count = std::clamp(RoundToWhole(work.PointCount), 0L, static_cast<long>(kMaxPoints));
+  for (long i = 1; i <= count; ++i) {
+    const ScreenPosition at = MapToScreen(work, work.PointTable(i, 1), work.PointTable(i, 2));
+    DrawCircle(console, at.px, at.py, kMarkerRadius, kRed);
+  }
+}
+
+ScreenPosition CurvePoint(Program& program, float x) {
+  program.equations.RootVector(0) = 0;
+  return MapToScreen(program.approximation, x, FittedValue(program, x));
+}
+
+// The polynomial as 100 segments from XMin, one hundredth of XSpan apart.
+void DrawCurve(Program& program, int colour) {
+  const ApproximationWorkspace& work = program.approximation;
+  const float step = RoundToSingle(static_cast<double>(work.XSpan) / kCurveSegments);
+  ScreenPosition previous = CurvePoint(program, work.XMin);
+  for (int k = 1; k <= kCurveSegments; ++k) {
+    const float x = RoundToSingle(static_cast<double>(step) * k + work.XMin);
+    const ScreenPosition next = CurvePoint(program, x);
+    DrawLine(program.console, previous.px, previous.py, next.px, next.py, colour);
+    previous = next;
+  }
+}
+
+}  // namespace
+
+void ShowGraph(Program& program) {
+  Console& console = program.console;
+  ApproximationWorkspace& work = program.approximation;
+  DrawFrame(console);
+  const bool previous = work.GraphSaved != 0 && AskForThePreviousPicture(console);
+  int curve_colour = kDarkGrey;
+  if (previous) {
+    console.ClearScreen();
+    GraphPicture(console, program.pictures, 0);
+    curve_colour = kBlue;
+  } else {
+    LabelNewGraph(console, work);
+  }
+  DrawMarkers(console, work);
+  DrawCurve(program, curve_colour);
+  DrawMarkers(console, work);  // again, so that the points lie over the curve
+
+  work.GraphSaved = 1;
+  GraphPicture(console, program.pictures, 1);
+  console.SetColour(kBrown);
+  console.Locate(24, 50);
+  console.WriteText("Press any key to continiue...", false);
+  console.WaitKey();
+  console.EnterTextMode();
+}
+
+}  // namespace slau
