@@ -1,0 +1,75 @@
+#pragma once
+// The graphics screen in a terminal, drawn with libchafa: as real pixels where the terminal can
+// show them (sixel or the kitty graphics protocol), elsewhere as one Unicode symbol per 8x8 text
+// cell, in which every cell that holds text shows that text as a terminal character. It sees
+// only the display and what the terminal said about itself, and returns what to write or draw.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/display.h"
+
+namespace slau {
+
+enum class PixelProtocol { kNone, kSixel, kKitty };
+
+// What the terminal said about its graphics when asked.
+struct TerminalGraphics {
+  PixelProtocol protocol = PixelProtocol::kNone;
+  int cell_width_px = 0;  // the size of one character cell in pixels; 0 when not told
+  int cell_height_px = 0;
+  // Bytes that arrived among the replies without being part of them: keys typed early.
+  std::string other_input;
+};
+
+// The questions: the kitty graphics query, the cell size, then the primary device attributes,
+// which every terminal answers, so that its reply ends the wait.
+std::string_view GraphicsQueries();
+// Reads the replies to GraphicsQueries(): kitty's "OK", a 4 among the device attribute
+// parameters (sixel), the cell size report.
+TerminalGraphics ParseGraphicsReplies(std::string_view replies);
+// Asks the terminal through the descriptors, before a screen library takes it over: the input is
+// put in non-canonical mode without echo for the wait and restored afterwards. Waits at most
+// timeout_ms for the device attributes; a terminal that does not answer shows symbols.
+TerminalGraphics AskTerminalGraphics(int input_fd, int output_fd, int timeout_ms = 500);
+
+// One terminal cell of the symbol picture: a character in a PC colour (0..15) on a PC colour.
+struct SymbolCell {
+  char32_t character = U' ';
+  int foreground = 0;
+  int background = 0;
+  bool operator==(const SymbolCell&) const = default;
+};
+
+class GraphicsRenderer {
+ public:
+  explicit GraphicsRenderer(const TerminalGraphics& terminal);
+  ~GraphicsRenderer();
+  GraphicsRenderer(const GraphicsRenderer&) = delete;
+  GraphicsRenderer& operator=(const GraphicsRenderer&) = delete;
+
+  bool ShowsPixels() const { return terminal_.protocol != PixelProtocol::kNone; }
+
+  // With a pixel protocol: the text that draws the whole graphics screen over the 80x25 cells
+  // whose top-left cell the cursor is on. Empty when the picture is unchanged since the last
+  // call, so that waiting for keys sends nothing.
+  std::string PixelText(const Display& display);
+  // The 80x25 cells of the symbol picture, row by row from the top.
+  std::vector<SymbolCell> SymbolCells(const Display& display);
+  // What takes the picture away before the text screen is drawn again (kitty images stay on the
+  // screen until they are deleted; sixel pixels go with the cleared screen).
+  std::string ClearText() const;
+  // The next PixelText draws even an unchanged picture (after the terminal was cleared).
+  void Forget() { drawn_.reset(); }
+
+ private:
+  struct Chafa;
+
+  TerminalGraphics terminal_;
+  std::unique_ptr<Chafa> chafa_;
+  std::unique_ptr<Display> drawn_;  // the display that PixelText drew last
+};
+
+}  // namespace slau
