@@ -12,6 +12,7 @@ namespace slau {
 
 // The Unicode code point of the glyph that a PC shows for each code page 866 byte.
 // Codes 1..31 and 127 are the PC's picture glyphs; code 0 shows as a blank.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -40,6 +41,7 @@ inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     // F0h..FFh
     U'Ё', U'ё', U'Є', U'є', U'Ї', U'ї', U'Ў', U'ў', U'\u00B0', U'\u2219', U'\u00B7', U'\u221A',
     U'\u2116', U'\u00A4', U'\u25A0', U'\u00A0'};
+// clang-format on
 
 // The code page 866 byte for a Unicode code point. Code points below 80h stand for themselves
 // (control codes included); the PC picture glyphs of codes 1..31 and 127 map back to those codes.

@@ -15,12 +15,12 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 23> kNamedKeys = {{
-    {"Enter", false, 13}, {"Esc", false, 27},     {"Backspace", false, 8}, {"Tab", false, 9},
-    {"Up", true, 0x48},   {"Down", true, 0x50},   {"Left", true, 0x4B},    {"Right", true, 0x4D},
-    {"End", true, 0x4F},  {"Home", true, 0x47},   {"PgUp", true, 0x49},    {"PgDn", true, 0x51},
-    {"Ins", true, 0x52},  {"Del", true, 0x53},    {"F1", true, 0x3B},      {"F2", true, 0x3C},
-    {"F3", true, 0x3D},   {"F4", true, 0x3E},     {"F5", true, 0x3F},      {"F6", true, 0x40},
-    {"F7", true, 0x41},   {"F8", true, 0x42},     {"F9", true, 0x43},
+    {"Enter", false, 13}, {"Esc", false, 27},   {"Backspace", false, 8}, {"Tab", false, 9},
+    {"Up", true, 0x48},   {"Down", true, 0x50}, {"Left", true, 0x4B},    {"Right", true, 0x4D},
+    {"End", true, 0x4F},  {"Home", true, 0x47}, {"PgUp", true, 0x49},    {"PgDn", true, 0x51},
+    {"Ins", true, 0x52},  {"Del", true, 0x53},  {"F1", true, 0x3B},      {"F2", true, 0x3C},
+    {"F3", true, 0x3D},   {"F4", true, 0x3E},   {"F5", true, 0x3F},      {"F6", true, 0x40},
+    {"F7", true, 0x41},   {"F8", true, 0x42},   {"F9", true, 0x43},
 }};
 constexpr NamedKey kF10{"F10", true, 0x44};
 

@@ -6,7 +6,9 @@
 
 namespace slau {
 
-Text Blanks(long count) { return count > 0 ? Text(static_cast<std::size_t>(count), ' ') : Text(); }
+Text Blanks(long count) {
+  return count > 0 ? Text(static_cast<std::size_t>(count), ' ') : Text();
+}
 
 Text CharText(long code) {
   if (code < 0 || code > 255) RaiseError(kIllegalFunctionCall, "CharText");
