@@ -22,7 +22,7 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
   for (int y = 0; y < picture.height; ++y) {
     rows[y] = picture.bytes.data() + static_cast<std::size_t>(y) * picture.width * 3;
   }
-  bool ok = png && info;
+  volatile bool ok = png && info;  // volatile: it must survive the long jump
   // libpng reports its failures by a long jump back here; nothing with a destructor is made
   // between this point and the end of the writing.
   if (ok && setjmp(png_jmpbuf(png)) == 0) {
