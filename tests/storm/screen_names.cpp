@@ -36,6 +36,7 @@ const Pattern kPatterns[] = {
 
 const char* const kNames[] = {
     "graph",
+    "graph: new or previous question",
     "fatal report",
     "farewell",
     "main menu",
@@ -67,9 +68,17 @@ std::string RowBytes(const Display& display, int row) {
 }  // namespace
 
 std::string ScreenName(const Display& display) {
-  if (display.mode == ScreenMode::kGraphics) return "graph";
   std::string rows[kScreenRows + 1];
   for (int row = 1; row <= kScreenRows; ++row) rows[row] = RowBytes(display, row);
+  // In graphics mode the cells still hold the characters last written into the text cells.
+  if (display.mode == ScreenMode::kGraphics) {
+    for (int row = 1; row <= kScreenRows; ++row) {
+      if (rows[row].find("новый или предыдущий"_cp) != std::string::npos) {
+        return "graph: new or previous question";
+      }
+    }
+    return "graph";
+  }
   for (const Pattern& pattern : kPatterns) {
     for (int row = 1; row <= kScreenRows; ++row) {
       if (pattern.row != 0 && pattern.row != row) continue;

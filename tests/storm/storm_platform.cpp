@@ -58,6 +58,8 @@ Text StormPlatform::NextKey() {
 }
 
 FileError StormPlatform::RunProgramFile(const std::string&) {
+  // Every other hand-over fails, so that sessions also reach the fatal error report.
+  if (random_() % 2 == 0) return FileError::kNotFound;
   handed_over_ = true;
   throw ProcessEnd{0};
 }
