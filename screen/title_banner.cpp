@@ -25,8 +25,9 @@ void ShowTitleBanner(Console& console, std::string_view title) {
   console.SetColour(4, 3);
   console.ClearScreen();
   console.Locate(1, 1);
-  console.WriteText(Blanks(6) + std::string(
-      "Заозёрный Учебный Центр Численных Методов и Прикладных Расчётов"_cp), true);
+  console.WriteText(
+      Blanks(6) + std::string("Заозёрный Учебный Центр Численных Методов и Прикладных Расчётов"_cp),
+      true);
   // "Кафедpа" is spelt with a Latin p.
   console.WriteText(Blanks(19) + std::string("Кафедpа"_cp) + Blanks(2) +
                         std::string("ЧИСЛЕННЫХ МЕТОДОВ И ГРАФИКИ"_cp),

@@ -60,8 +60,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "option " + arg + " needs a file name";
         return std::nullopt;
       }
-      (arg == "--dump" ? line.dump_path : arg == "--dump-png" ? line.dump_png_path
-                                                                : line.record_path) = *path;
+      (arg == "--dump"       ? line.dump_path
+       : arg == "--dump-png" ? line.dump_png_path
+                             : line.record_path) = *path;
     } else if (arg == "--help" || arg == "-h") {
       line.help = true;
     } else if (arg == "--version") {

@@ -19,9 +19,7 @@ class ScriptedKeys : public Platform {
   Text NextKey() override { return keys_.empty() ? inner_.NextKey() : Pop(); }
   void DiscardTypedKeys() override { inner_.DiscardTypedKeys(); }
   void Pause(int milliseconds) override { inner_.Pause(milliseconds); }
-  FileError RunProgramFile(const std::string& path) override {
-    return inner_.RunProgramFile(path);
-  }
+  FileError RunProgramFile(const std::string& path) override { return inner_.RunProgramFile(path); }
   FileError ReadFile(const std::string& path, std::string& bytes) override {
     return inner_.ReadFile(path, bytes);
   }

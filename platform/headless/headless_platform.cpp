@@ -5,7 +5,9 @@
 
 namespace slau {
 
-Text HeadlessPlatform::NextKey() { throw ProcessEnd{0}; }
+Text HeadlessPlatform::NextKey() {
+  throw ProcessEnd{0};
+}
 
 FileError HeadlessPlatform::RunProgramFile(const std::string& path) {
   if (const FileError error = CheckProgramFile(path); error != FileError::kOk) return error;

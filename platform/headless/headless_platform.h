@@ -25,7 +25,6 @@ class HeadlessPlatform : public Platform {
   FileError WriteFile(const std::string& path, std::string_view bytes) override;
   void Close() override;
 
-
  private:
   CloseHandler on_close_;
   const Display* last_presented_ = nullptr;

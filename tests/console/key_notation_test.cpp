@@ -13,11 +13,11 @@ TEST(KeyNotationTest, ParsesCharactersNamesAndCodes) {
   };
   const Case cases[] = {
       {"1{Enter}", {"1", "\r"}},
-      {"{Up}{Down}{Left}{Right}{End}", {Text(kUpKey), Text(kDownKey), Text(kLeftKey),
-                                        Text(kRightKey), Text(kEndKey)}},
+      {"{Up}{Down}{Left}{Right}{End}",
+       {Text(kUpKey), Text(kDownKey), Text(kLeftKey), Text(kRightKey), Text(kEndKey)}},
       {"{Esc}{Backspace}{Tab}", {"\x1B", "\x08", "\x09"}},
-      {"{Home}{PgUp}{PgDn}{Ins}{Del}", {{'\0', 0x47}, {'\0', 0x49}, {'\0', 0x51}, {'\0', 0x52},
-                                        {'\0', 0x53}}},
+      {"{Home}{PgUp}{PgDn}{Ins}{Del}",
+       {{'\0', 0x47}, {'\0', 0x49}, {'\0', 0x51}, {'\0', 0x52}, {'\0', 0x53}}},
       {"{F1}{F10}", {{'\0', 0x3B}, {'\0', 0x44}}},
       {"Дa", {"\x84", "a"}},  // Cyrillic Д, then Latin a
       {"a\nb\r\nc", {"a", "b", "c"}},
@@ -42,7 +42,8 @@ TEST(KeyNotationTest, RejectsBadNotationWithAReason) {
 
 TEST(KeyNotationTest, EveryKeyTextRoundTrips) {
   for (int code = 0; code < 256; ++code) {
-    for (const Text& key : {Text(1, static_cast<char>(code)), Text{'\0', static_cast<char>(code)}}) {
+    for (const Text& key :
+         {Text(1, static_cast<char>(code)), Text{'\0', static_cast<char>(code)}}) {
       std::string error;
       const std::string notation = FormatKeyNotation(key);
       const auto keys = ParseKeyNotation(notation, error);

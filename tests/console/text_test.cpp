@@ -25,8 +25,10 @@ TEST(TextTest, SetMidTextNeverChangesTheLength) {
     const char* source;
     const char* expected;
   };
-  const Case cases[] = {{1, 2, "XYZ", "XYcdef"}, {5, 9, "XYZ", "abcdXY"},
-                        {3, 9, "X", "abXdef"},   {2, 0, "XYZ", "abcdef"}};
+  const Case cases[] = {{1, 2, "XYZ", "XYcdef"},
+                        {5, 9, "XYZ", "abcdXY"},
+                        {3, 9, "X", "abXdef"},
+                        {2, 0, "XYZ", "abcdef"}};
   for (const Case& c : cases) {
     Text target = "abcdef";
     SetMidText(target, c.start, c.count, c.source);

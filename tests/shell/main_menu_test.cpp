@@ -65,9 +65,8 @@ TEST(MainMenuTest, UpAndDownMoveTheHighlightAndWrapAround) {
     int highlighted;
   };
   const Case cases[] = {
-      {"{Down}", 2},       {"{Down}{Down}", 3}, {"{Down}{Down}{Down}", 1},
-      {"{Up}", 3},         {"{Up}{Up}", 2},     {"{Up}{Up}{Up}", 1},
-      {"{Down}{Up}", 1},
+      {"{Down}", 2},   {"{Down}{Down}", 3}, {"{Down}{Down}{Down}", 1}, {"{Up}", 3},
+      {"{Up}{Up}", 2}, {"{Up}{Up}{Up}", 1}, {"{Down}{Up}", 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Menu(c.highlighted).Differences(RunSession(c.keys).display), "") << c.keys;

@@ -42,8 +42,7 @@ std::uint8_t AttributeAt(const Display& display, int row, int column) {
   return display.At(row, column).attribute;
 }
 
-bool RowHasAttribute(const Display& display, int row, int first, int last,
-                     std::uint8_t attribute) {
+bool RowHasAttribute(const Display& display, int row, int first, int last, std::uint8_t attribute) {
   for (int column = first; column <= last; ++column) {
     if (display.At(row, column).attribute != attribute) return false;
   }

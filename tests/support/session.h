@@ -11,8 +11,8 @@
 namespace slau::testing {
 
 struct SessionResult {
-  Display display;   // the display when the program ended
-  int status = 0;    // 0 when the keys ran out, 1 after a fatal report
+  Display display;  // the display when the program ended
+  int status = 0;   // 0 when the keys ran out, 1 after a fatal report
 };
 
 // Runs the program from its start with the keys (key notation) until they run out. The working
