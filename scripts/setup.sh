@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
+  clang libclang-rt-14-dev
   libncurses-dev
   console-setup-linux zlib1g-dev libpng-dev libchafa-dev libglib2.0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

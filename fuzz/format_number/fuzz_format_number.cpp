@@ -1,0 +1,65 @@
+// Any four bytes as the bit pattern of a single. A finite value prints as a sign position and a
+// number of at most seven significant digits, and ParseNumber reads that text back as the single
+// nearest to it: the value itself whenever it is the single nearest to its own seven digits
+// (seven digits cannot tell every pair of neighbouring singles apart), and always one that
+// prints the same text again. Non-finite values print " Inf", "-Inf" and " NaN".
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "console/number_format.h"
+#include "console/number_parse.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+bool IsNumberCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '+' || c == '-';
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return 0;
+  std::uint32_t bits;
+  std::memcpy(&bits, data, 4);
+  const float value = std::bit_cast<float>(bits);
+  const std::string text = slau::FormatNumber(value);
+
+  if (std::isnan(value)) {
+    FUZZ_CHECK(text == " NaN");
+    return 0;
+  }
+  if (std::isinf(value)) {
+    FUZZ_CHECK(text == (value < 0 ? "-Inf" : " Inf"));
+    return 0;
+  }
+
+  FUZZ_CHECK(text.size() >= 2 && text.size() <= 13);
+  FUZZ_CHECK(text[0] == (value < 0 ? '-' : ' '));
+  int digits = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    FUZZ_CHECK(IsNumberCharacter(text[i]));
+    if (text.find('E') == std::string::npos || i < text.find('E')) digits += text[i] != '.';
+  }
+  FUZZ_CHECK(digits >= 1 && digits <= 7);
+  FUZZ_CHECK(text[1] != '0' || text == " 0");  // no 0 before the point
+
+  const float parsed = slau::ParseNumber(text);
+  if (value == 0) {
+    FUZZ_CHECK(text == " 0" && parsed == 0);
+    return 0;
+  }
+  // Seven digits keep the value to half a unit of the seventh; the nearest single is closer.
+  const double error = std::fabs(static_cast<double>(parsed) - static_cast<double>(value));
+  FUZZ_CHECK(error <= std::fabs(static_cast<double>(value)) * 1e-6);
+  FUZZ_CHECK(slau::FormatNumber(parsed) == text);
+  // strtof gives the single nearest to the decimal text directly.
+  if (std::strtof(text.c_str(), nullptr) == value) FUZZ_CHECK(parsed == value);
+  return 0;
+}

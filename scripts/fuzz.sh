@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang and runs each for a number of seconds (first
+# argument, 20 by default), optionally only the targets named after it. Each run starts from the
+# committed seed corpus; inputs it finds go to the build folder, never into the committed corpus.
+# Fails when any target finds a crash, a sanitizer report, a leak, a hang or a failed check; the
+# input that did it is kept in <build>/findings/<target>/.
+#   scripts/fuzz.sh              every target, 20 s each
+#   scripts/fuzz.sh 600 block_file
+# SLAU_FUZZ_BUILD names the build folder (build-fuzz by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-20}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(block_file format_number key_notation parse_number)
+build=${SLAU_FUZZ_BUILD:-build-fuzz}
+
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build"
+
+failed=()
+for target in "${targets[@]}"; do
+  work="$build/work/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$work" "$findings"
+  log="$build/$target.log"
+  status=0
+  "$build/fuzz_$target" "$work" "fuzz/$target/corpus" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  if [ "$status" -eq 0 ]; then
+    echo "fuzz_$target: ${runs:-?} runs in ${seconds} s, no finding"
+  else
+    echo "fuzz_$target: FINDING (exit $status) after ${runs:-?} runs; see $log and $findings/"
+    grep -m 5 -E 'ERROR|check failed|SUMMARY|Test unit written' "$log" || true
+    failed+=("$target")
+  fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "fuzz findings in: ${failed[*]}"; exit 1; }
