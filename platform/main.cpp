@@ -19,6 +19,7 @@
 #include "platform/common/scripted_keys.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/window/window_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -114,7 +115,9 @@ int main(int argc, char** argv) {
       if (line->console == slau::ConsoleChoice::kDefault && !HasGraphicalDisplay()) {
         return Refuse("standard input is not a terminal and there is no graphical display");
       }
-      return Refuse("the window is not available in this version; run slau in a terminal");
+      base = slau::CreateWindowPlatform(error);
+      if (!base) return Refuse(error);
+      break;
   }
 
   slau::ScriptedKeys scripted(*base, *keys);

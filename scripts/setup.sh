@@ -10,6 +10,7 @@ packages=(
   console-setup-linux zlib1g-dev libpng-dev libchafa-dev libglib2.0-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux
+  libsdl2-dev xvfb xdotool
 )
 
 missing=()

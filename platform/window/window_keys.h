@@ -1,0 +1,22 @@
+#pragma once
+// What a key pressed in the window means to the program: the decoding of SDL key-down and text
+// events into key texts. Pure, so that it is tested without a window.
+
+#include <SDL_keyboard.h>
+
+#include <string_view>
+#include <vector>
+
+#include "console/text.h"
+
+namespace slau {
+
+// The key text of a key without a character of its own (Enter, Esc, the cursor keys, F1..F10
+// ...), or of Ctrl with a letter; the empty text for keys whose character comes as text input.
+Text KeyTextFromKeyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers);
+
+// The key texts of the characters of a text input event (UTF-8), one per character that has a
+// code page 866 code; the others are dropped.
+std::vector<Text> KeyTextsFromTextInput(std::string_view utf8);
+
+}  // namespace slau

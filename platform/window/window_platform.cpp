@@ -1,0 +1,293 @@
+#include "platform/window/window_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "console/runtime_error.h"
+#include "platform/common/pc_palette.h"
+#include "platform/common/posix_files.h"
+#include "platform/window/window_blink.h"
+#include "platform/window/window_keys.h"
+#include "platform/window/window_scaling.h"
+
+namespace slau {
+namespace {
+
+// Consecutive failed waits after which the window counts as gone rather than busy.
+constexpr int kWaitFailuresTolerated = 100;
+
+// SDL falls back on drivers that draw into memory, where no one would see the window; unless
+// the user names a driver, only those that show it on a display that is there are tried.
+std::string DisplayDrivers() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  std::string drivers;
+  if (set("DISPLAY")) drivers += "x11,";
+  if (set("WAYLAND_DISPLAY")) drivers += "wayland,";
+  if (drivers.empty()) return "KMSDRM";  // a console without a desktop
+  drivers.pop_back();
+  return drivers;
+}
+
+int InitialScale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDefaultScale;
+  const FramePlacement fitting = PlaceFrame(usable.w, usable.h);
+  return std::min(kDefaultScale, fitting.scale);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowPlatform> WindowPlatform::Open(std::string& error) {
+  std::unique_ptr<WindowPlatform> platform(new WindowPlatform());
+  if (!platform->OpenWindow(error)) return nullptr;
+  return platform;
+}
+
+WindowPlatform::~WindowPlatform() {
+  Close();
+}
+
+bool WindowPlatform::OpenWindow(std::string& error) {
+  // Ctrl+C and the other signals keep their ordinary effect: the window has nothing to restore
+  // that the display server would not take back itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("the window cannot be opened: ") + SDL_GetError();
+    return false;
+  }
+  // The X server takes the pixels straight from shared memory; the default would bring in an
+  // OpenGL renderer (and on machines without a GPU its software threads) to show one texture.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
+  const int scale = InitialScale();
+  window_ = SDL_CreateWindow("slau", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kFrameWidth * scale, kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    error = std::string("the window cannot be opened: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
+  SDL_StartTextInput();
+  closed_ = false;
+  close_requested_ = false;
+  visible_ = true;
+  redraw_whole_ = true;
+  Draw(phase_);
+  return true;
+}
+
+void WindowPlatform::Present(const Display& display) {
+  if (closed_) return;
+  display_ = display;
+  presented_at_ms_ = SDL_GetTicks64();
+  blinking_ = BlinkingPartsOf(display_);
+  Draw(BlinkPhase{});
+}
+
+Text WindowPlatform::PollKey() {
+  if (closed_) return {};
+  HandleWaitingEvents();
+  FollowBlink();
+  if (keys_.empty()) return {};
+  Text key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+Text WindowPlatform::NextKey() {
+  // Without a window no key can come; only a failed reopening leaves us here.
+  if (closed_) throw ProcessEnd{1};
+  for (;;) {
+    HandleWaitingEvents();
+    if (!keys_.empty()) {
+      Text key = std::move(keys_.front());
+      keys_.pop_front();
+      return key;
+    }
+    FollowBlink();
+    WaitForEvents(-1);
+  }
+}
+
+void WindowPlatform::DiscardTypedKeys() {
+  if (closed_) return;
+  HandleWaitingEvents();
+  keys_.clear();
+}
+
+void WindowPlatform::Pause(int milliseconds) {
+  if (closed_) return;
+  const std::int64_t deadline = static_cast<std::int64_t>(SDL_GetTicks64()) + milliseconds;
+  for (;;) {
+    HandleWaitingEvents();
+    FollowBlink();
+    if (static_cast<std::int64_t>(SDL_GetTicks64()) >= deadline) return;
+    WaitForEvents(deadline);
+  }
+}
+
+FileError WindowPlatform::RunProgramFile(const std::string& path) {
+  const FileError check = CheckProgramFile(path);
+  if (check != FileError::kOk) return check;
+  Close();
+  const FileError error = ExecProgramFile(path);
+  // Still here: the program could not be started. The window comes back as it was.
+  if (std::string reason; !OpenWindow(reason)) std::cerr << "slau: " << reason << '\n';
+  return error;
+}
+
+FileError WindowPlatform::ReadFile(const std::string& path, std::string& bytes) {
+  return ReadWholeFile(path, bytes);
+}
+
+FileError WindowPlatform::WriteFile(const std::string& path, std::string_view bytes) {
+  return WriteWholeFile(path, bytes);
+}
+
+void WindowPlatform::Close() {
+  if (closed_) return;
+  closed_ = true;
+  keys_.clear();
+  SDL_StopTextInput();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+void WindowPlatform::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close_requested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          close_requested_ = true;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          visible_ = false;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          visible_ = true;
+          redraw_whole_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      Text text = KeyTextFromKeyDown(key.sym, key.scancode, key.mod);
+      if (!text.empty()) keys_.push_back(std::move(text));
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (Text& text : KeyTextsFromTextInput(event.text.text)) keys_.push_back(std::move(text));
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPlatform::HandleWaitingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (close_requested_) EndByClose();
+  if (redraw_whole_) Draw(phase_);
+}
+
+void WindowPlatform::WaitForEvents(std::int64_t deadline_ms) {
+  const std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64());
+  // A window that is not seen needs no blinking.
+  std::int64_t timeout =
+      visible_
+          ? MillisecondsToNextBlink(now - static_cast<std::int64_t>(presented_at_ms_), blinking_)
+          : -1;
+  if (deadline_ms >= 0) {
+    const std::int64_t left = std::max<std::int64_t>(1, deadline_ms - now);
+    timeout = timeout < 0 ? left : std::min(timeout, left);
+  }
+  SDL_Event event;
+  const int got =
+      timeout < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, static_cast<int>(timeout));
+  if (got) {
+    wait_failures_ = 0;
+    HandleEvent(event);
+  } else if (timeout < 0 && ++wait_failures_ > kWaitFailuresTolerated) {
+    // The event wait keeps failing: the display is gone, as if the window had been closed.
+    close_requested_ = true;
+  }
+}
+
+void WindowPlatform::FollowBlink() {
+  if (closed_ || !visible_) return;
+  const std::int64_t elapsed =
+      static_cast<std::int64_t>(SDL_GetTicks64()) - static_cast<std::int64_t>(presented_at_ms_);
+  BlinkPhase phase = BlinkPhaseAt(elapsed);
+  // A part that does not blink looks the same in both phases: no drawing for it.
+  if (!blinking_.characters) phase.characters_shown = phase_.characters_shown;
+  if (!blinking_.cursor) phase.cursor_shown = phase_.cursor_shown;
+  if (phase != phase_) Draw(phase);
+}
+
+void WindowPlatform::Draw(BlinkPhase phase) {
+  if (closed_) return;
+  phase_ = phase;
+  RenderFrame(display_, phase, next_);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  const bool whole = redraw_whole_;
+  redraw_whole_ = false;
+  const std::optional<FrameRect> changed = whole ? kWholeFrame : ChangedRect(shown_, next_);
+  shown_ = next_;
+  if (!changed) return;
+
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  PixelTarget target{surface->pixels, surface->pitch, surface->format->BytesPerPixel,
+                     surface->w,      surface->h,     {}};
+  for (int colour = 0; colour < 16; ++colour) {
+    const Rgb rgb = kPcPalette[colour];
+    target.pixel_values[colour] = SDL_MapRGB(surface->format, rgb.red, rgb.green, rgb.blue);
+  }
+  const FrameRect written =
+      ScaleIntoTarget(shown_, *changed, PlaceFrame(surface->w, surface->h), target);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (written.width > 0) {
+    const SDL_Rect rect{written.x, written.y, written.width, written.height};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+  }
+  ++frames_drawn_;
+}
+
+void WindowPlatform::EndByClose() {
+  Close();
+  throw ProcessEnd{kWindowClosedStatus};
+}
+
+std::unique_ptr<Platform> CreateWindowPlatform(std::string& error) {
+  return WindowPlatform::Open(error);
+}
+
+}  // namespace slau
