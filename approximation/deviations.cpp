@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "approximation/polynomial_fit.h"
-#include "approximation/single_rounding.h"
+#include "console/single_rounding.h"
 #include "console/rounding.h"
 
 namespace slau {

@@ -4,7 +4,7 @@
 
 #include "approximation/graph_frame.h"
 #include "approximation/polynomial_fit.h"
-#include "approximation/single_rounding.h"
+#include "console/single_rounding.h"
 #include "console/cp866.h"
 #include "console/draw_string.h"
 #include "console/drawing.h"

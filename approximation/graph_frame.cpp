@@ -1,6 +1,6 @@
 #include "approximation/graph_frame.h"
 
-#include "approximation/single_rounding.h"
+#include "console/single_rounding.h"
 
 namespace slau {
 namespace {

@@ -1,5 +1,7 @@
 #include "linear/gauss_elimination.h"
 
+#include "console/single_rounding.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -7,25 +9,14 @@
 namespace slau {
 namespace {
 
-// The one rounding of an update to single. Values past the single range become infinities, as
-// the rounding of IEEE arithmetic gives them, instead of relying on an out-of-range conversion.
-float StoreSingle(double value) {
-  constexpr double kOverflowThreshold = 0x1.ffffffp127;  // halfway between the largest and 2^128
-  if (std::fabs(value) >= kOverflowThreshold) {
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    return value > 0 ? kInfinity : -kInfinity;
-  }
-  return static_cast<float>(value);
-}
-
 float Quotient(float dividend, float divisor) {
-  return StoreSingle(static_cast<double>(dividend) / divisor);
+  return RoundToSingle(static_cast<double>(dividend) / divisor);
 }
 
 // minuend - factor * multiplier, the product and difference carried together.
 float LessProduct(float minuend, float factor, float multiplier) {
-  return StoreSingle(static_cast<double>(minuend) -
-                     static_cast<double>(factor) * static_cast<double>(multiplier));
+  return RoundToSingle(static_cast<double>(minuend) -
+                       static_cast<double>(factor) * static_cast<double>(multiplier));
 }
 
 void ExchangeRows(EquationMatrix& a, long first, long second, long n) {
