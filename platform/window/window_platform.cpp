@@ -64,6 +64,10 @@ bool WindowPlatform::OpenWindow(std::string& error) {
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("the window cannot be opened: ") + SDL_GetError();
+    if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
+      error += std::string(" (DISPLAY=") + display + ")";
+    }
+    SDL_Quit();  // what the attempt set up (its message bus connection) goes too
     return false;
   }
   // The X server takes the pixels straight from shared memory; the default would bring in an
@@ -76,7 +80,7 @@ bool WindowPlatform::OpenWindow(std::string& error) {
                              kFrameWidth * scale, kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     error = std::string("the window cannot be opened: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
     return false;
   }
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);

@@ -147,6 +147,10 @@ TEST_F(WindowXvfbTest, ADesktopStartOpensTheWindowThatTakesKeysAndHandsOver) {
   EXPECT_EQ(recorded, "{Down}aЖ{Down}{Enter}x");
 }
 
+// For the sanitizer builds: a leak of a system library is not the program's.
+const std::string kLeakSuppressions = "LSAN_OPTIONS=suppressions=" SLAU_SOURCE_DIR
+                                      "/tests/window/lsan_suppressions.txt:print_suppressions=0";
+
 TEST(WindowChoice, WithoutATerminalOrADisplayTheRunIsRefused) {
   testing::TemporaryDirectory directory;
   const struct {
@@ -159,9 +163,9 @@ TEST(WindowChoice, WithoutATerminalOrADisplayTheRunIsRefused) {
        "the window cannot be opened"},
   };
   for (const auto& c : cases) {
-    const std::string command = std::string(c.environment) + " timeout 10 " +
-                                testing::ShellQuote(SLAU_BINARY) + " " + c.options +
-                                " </dev/null >out.txt 2>err.txt";
+    const std::string command = std::string(c.environment) + " " + kLeakSuppressions +
+                                " timeout 10 " + testing::ShellQuote(SLAU_BINARY) + " " +
+                                c.options + " </dev/null >out.txt 2>err.txt";
     const int result = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(result)) << command;
     EXPECT_EQ(WEXITSTATUS(result), 2) << command;
