@@ -1,6 +1,7 @@
 #include "platform/common/posix_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -75,7 +76,31 @@ FileError ReadWholeFile(const std::string& path, std::string& bytes) {
   return FileError::kOk;
 }
 
+namespace {
+
+// A write past the file-size limit raises SIGXFSZ, which by default ends the process at once.
+// While this is alive the signal is ignored, so the write fails with EFBIG instead and the file
+// is reported as not fitting, like a full disk.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+}  // namespace
+
 FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const FileSizeSignalIgnored file_size_signal_ignored;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return FileErrorFromErrno(errno);
   std::size_t done = 0;
