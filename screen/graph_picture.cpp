@@ -1,5 +1,6 @@
 #include "screen/graph_picture.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/block_file.h"
@@ -36,10 +37,14 @@ void SaveStrip(Console& console, PictureBuffer& buffer, const Strip& strip) {
   SaveBlockFile(console.platform(), strip.file, kPictureFileOffset, data);
 }
 
-// The strip's plane rows replace those in the buffer; the width and height words stay.
+// The strip's plane rows replace those in the buffer; the width and height words stay. A file
+// that holds fewer plane bytes leaves the rest of the strip empty, rather than showing what the
+// buffer held before (the top strip) in its place.
 void RestoreStrip(Console& console, PictureBuffer& buffer, const Strip& strip) {
-  LoadBlockFile(console.platform(), strip.file, buffer.data() + kPictureHeaderBytes,
-                kStripPlaneBytes);
+  std::uint8_t* planes = buffer.data() + kPictureHeaderBytes;
+  const std::size_t loaded =
+      LoadBlockFile(console.platform(), strip.file, planes, kStripPlaneBytes);
+  std::fill(planes + loaded, planes + kStripPlaneBytes, std::uint8_t{0});
   PutPictureXor(console, 0, strip.top_row, buffer);
 }
 
