@@ -1,0 +1,107 @@
+// Picture files the program may not create, write or read: each ends the run with the fatal
+// report "Path/File access error". Permission bits do not stop root, so those cases run in a
+// child process as an unprivileged user.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/robustness/child_process.h"
+#include "tests/robustness/two_part_session.h"
+#include "tests/support/session.h"
+#include "tests/support/temporary_directory.h"
+
+namespace slau {
+namespace {
+
+using testing::kToFirstGraph;
+using testing::kToPreviousGraph;
+using testing::ScreenShows;
+
+constexpr std::string_view kAccessError = "Path/File access error";
+
+std::string FileBytes(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The exit status and the screen of a session, as a child hands them back.
+std::string Summary(const testing::SessionResult& result) {
+  return std::to_string(result.status) + "\n" + testing::ScreenText(result.display);
+}
+
+class PictureFileAccessTest : public ::testing::Test {
+ protected:
+  // Runs body as an unprivileged user; false (with the test skipped) when that cannot be.
+  bool RunUnprivileged(const std::function<testing::SessionResult()>& session) {
+    const auto outcome = testing::RunInChild([&] {
+      testing::BecomeUnprivileged();
+      return Summary(session());
+    });
+    if (outcome.exited && outcome.status == testing::kChildCannotSetUp) return false;
+    EXPECT_TRUE(outcome.exited && outcome.status == 0)
+        << "child ended by " << (outcome.exited ? "status " : "signal ") << outcome.status;
+    const std::size_t line_end = outcome.report.find('\n');
+    status_ = line_end == std::string::npos ? -1 : std::stoi(outcome.report.substr(0, line_end));
+    screen_ = outcome.report.substr(line_end == std::string::npos ? 0 : line_end + 1);
+    return true;
+  }
+  void ExpectAccessErrorReport() {
+    EXPECT_EQ(status_, 1);
+    EXPECT_NE(screen_.find(kAccessError), std::string::npos) << screen_;
+    EXPECT_NE(screen_.find("Hit any key to return to system"), std::string::npos);
+  }
+
+  testing::TemporaryDirectory directory_;
+  int status_ = -1;
+  std::string screen_;
+};
+
+TEST_F(PictureFileAccessTest, ADirectoryNamedEkr1StopsTheFirstSave) {
+  std::filesystem::create_directory("EKR1");
+  const auto result = testing::RunSession(std::string(kToFirstGraph) + "{Esc}");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(ScreenShows(result.display, kAccessError)) << testing::ScreenText(result.display);
+  EXPECT_TRUE(std::filesystem::is_directory("EKR1"));
+  EXPECT_FALSE(std::filesystem::exists("EKR2"));
+}
+
+TEST_F(PictureFileAccessTest, AReadOnlyWorkingDirectoryStopsTheFirstSave) {
+  std::filesystem::permissions(directory_.path(), std::filesystem::perms(0555));
+  if (!RunUnprivileged([] { return testing::RunSession(std::string(kToFirstGraph) + "{Esc}"); })) {
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  }
+  ExpectAccessErrorReport();
+  EXPECT_FALSE(std::filesystem::exists("EKR1"));
+}
+
+TEST_F(PictureFileAccessTest, AReadOnlyEkr2StopsTheSaveAndStaysAsItWas) {
+  std::filesystem::permissions(directory_.path(), std::filesystem::perms(0777));
+  std::ofstream("EKR2", std::ios::binary) << "kept";
+  std::filesystem::permissions("EKR2", std::filesystem::perms(0444));
+  if (!RunUnprivileged([] { return testing::RunSession(std::string(kToFirstGraph) + "{Esc}"); })) {
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  }
+  ExpectAccessErrorReport();
+  EXPECT_EQ(FileBytes("EKR1").size(), 21407u);  // written before EKR2
+  EXPECT_EQ(FileBytes("EKR2"), "kept");
+}
+
+TEST_F(PictureFileAccessTest, AnUnreadableEkr2StopsThePreviousGraph) {
+  std::filesystem::permissions(directory_.path(), std::filesystem::perms(0777));
+  if (!RunUnprivileged([] {
+        return testing::RunSessionInTwoParts(
+            kToFirstGraph, [](const Display&) { chmod("EKR2", 0); },
+            std::string(kToPreviousGraph) + "{Esc}");
+      })) {
+    GTEST_SKIP() << "cannot run as an unprivileged user here";
+  }
+  ExpectAccessErrorReport();
+}
+
+}  // namespace
+}  // namespace slau
