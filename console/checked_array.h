@@ -4,6 +4,7 @@
 // a bug in the program, never input, so it stops the process loudly.
 
 #include <array>
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +20,9 @@ class CheckedVector {
  public:
   T& operator()(long i) { return items_[Check(i)]; }
   const T& operator()(long i) const { return items_[Check(i)]; }
+  // A subscript computed from a single goes through RoundToWhole first.
+  template <std::floating_point F>
+  T& operator()(F) const = delete;
   static constexpr long size() { return kSize; }
   void Fill(const T& value) { items_.fill(value); }
 
@@ -35,6 +39,10 @@ class CheckedMatrix {
  public:
   T& operator()(long i, long j) { return items_[Check(i, j)]; }
   const T& operator()(long i, long j) const { return items_[Check(i, j)]; }
+  template <std::floating_point F>
+  T& operator()(F, long) const = delete;
+  template <std::floating_point F>
+  T& operator()(long, F) const = delete;
   static constexpr long rows() { return kRows; }
   static constexpr long columns() { return kColumns; }
   void Fill(const T& value) { items_.fill(value); }

@@ -3,7 +3,10 @@
 // graphics screen of colour numbers.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace slau {
 
@@ -38,16 +41,34 @@ struct Display {
   std::array<std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels{};
   std::uint8_t background_colour = 0;
 
-  Cell& At(int row, int column) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
-  const Cell& At(int row, int column) const {
-    return cells[(row - 1) * kScreenColumns + (column - 1)];
-  }
-  std::uint8_t& Pixel(int x, int y) { return pixels[y * kGraphicsWidth + x]; }
-  std::uint8_t Pixel(int x, int y) const { return pixels[y * kGraphicsWidth + x]; }
+  // A cell or pixel off the screen is a bug in the caller, and one in the same array would go
+  // unseen by AddressSanitizer: both stop the process.
+  Cell& At(int row, int column) { return cells[CellIndex(row, column)]; }
+  const Cell& At(int row, int column) const { return cells[CellIndex(row, column)]; }
+  std::uint8_t& Pixel(int x, int y) { return pixels[PixelIndex(x, y)]; }
+  std::uint8_t Pixel(int x, int y) const { return pixels[PixelIndex(x, y)]; }
   // The colour a pixel is shown as: its number, or the background colour for 0.
   int ShownColour(int x, int y) const {
     const int colour = Pixel(x, y);
     return colour == 0 ? background_colour : colour;
+  }
+
+ private:
+  static std::size_t CellIndex(int row, int column) {
+    if (row < 1 || row > kScreenRows || column < 1 || column > kScreenColumns) {
+      OffTheScreen("cell", row, column);
+    }
+    return static_cast<std::size_t>((row - 1) * kScreenColumns + (column - 1));
+  }
+  static std::size_t PixelIndex(int x, int y) {
+    if (x < 0 || x >= kGraphicsWidth || y < 0 || y >= kGraphicsHeight) {
+      OffTheScreen("pixel", x, y);
+    }
+    return static_cast<std::size_t>(y * kGraphicsWidth + x);
+  }
+  [[noreturn]] static void OffTheScreen(const char* what, int a, int b) {
+    std::fprintf(stderr, "slau: %s %d, %d off the screen\n", what, a, b);
+    std::abort();
   }
 };
 
