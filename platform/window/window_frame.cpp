@@ -12,25 +12,27 @@ constexpr int kGlyphHeight = 16;
 // The PC's text cursor: the two bottom pixel rows of its cell, in the cell's foreground.
 constexpr int kCursorFirstRow = 14;
 
+void RenderCell(const Display& display, BlinkPhase phase, int row, int column, Frame& frame) {
+  const Cell cell = display.At(row, column);
+  const std::uint8_t background = (cell.attribute >> 4) & 7;
+  const std::uint8_t foreground = cell.attribute & 15;
+  const bool hidden = (cell.attribute & 0x80) != 0 && !phase.characters_shown;
+  const bool cursor = display.cursor_shown && phase.cursor_shown && row == display.cursor_row &&
+                      column == std::min(display.cursor_column, kScreenColumns);
+  const auto& glyph = kGlyphs8x16[cell.character];
+  std::uint8_t* top = &frame.colours[((row - 1) * kGlyphHeight) * kFrameWidth + (column - 1) * 8];
+  for (int dy = 0; dy < kGlyphHeight; ++dy) {
+    std::uint8_t bits = hidden ? 0 : glyph[dy];
+    if (cursor && dy >= kCursorFirstRow) bits = 0xFF;
+    std::uint8_t* out = top + dy * kFrameWidth;
+    for (int dx = 0; dx < 8; ++dx) out[dx] = (bits & (0x80 >> dx)) ? foreground : background;
+  }
+}
+
 void RenderText(const Display& display, BlinkPhase phase, Frame& frame) {
-  const int cursor_column = std::min(display.cursor_column, kScreenColumns);
-  const bool cursor_drawn = display.cursor_shown && phase.cursor_shown;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell cell = display.At(row, column);
-      const std::uint8_t background = (cell.attribute >> 4) & 7;
-      const std::uint8_t foreground = cell.attribute & 15;
-      const bool hidden = (cell.attribute & 0x80) != 0 && !phase.characters_shown;
-      const bool cursor = cursor_drawn && row == display.cursor_row && column == cursor_column;
-      const auto& glyph = kGlyphs8x16[cell.character];
-      std::uint8_t* top =
-          &frame.colours[((row - 1) * kGlyphHeight) * kFrameWidth + (column - 1) * 8];
-      for (int dy = 0; dy < kGlyphHeight; ++dy) {
-        std::uint8_t bits = hidden ? 0 : glyph[dy];
-        if (cursor && dy >= kCursorFirstRow) bits = 0xFF;
-        std::uint8_t* out = top + dy * kFrameWidth;
-        for (int dx = 0; dx < 8; ++dx) out[dx] = (bits & (0x80 >> dx)) ? foreground : background;
-      }
+      RenderCell(display, phase, row, column, frame);
     }
   }
 }
@@ -56,6 +58,21 @@ void RenderFrame(const Display& display, BlinkPhase phase, Frame& frame) {
     RenderGraphics(display, frame);
   } else {
     RenderText(display, phase, frame);
+  }
+}
+
+void RenderBlinkingCells(const Display& display, BlinkPhase phase, Frame& frame) {
+  if (display.mode != ScreenMode::kText) return;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      if ((display.At(row, column).attribute & 0x80) != 0) {
+        RenderCell(display, phase, row, column, frame);
+      }
+    }
+  }
+  if (display.cursor_shown) {
+    RenderCell(display, phase, display.cursor_row, std::min(display.cursor_column, kScreenColumns),
+               frame);
   }
 }
 

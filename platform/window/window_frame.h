@@ -35,6 +35,9 @@ struct BlinkingParts {
 };
 
 void RenderFrame(const Display& display, BlinkPhase phase, Frame& frame);
+// Draws again only the cells whose look depends on the phase, into a frame of the same display:
+// the blinking cells and the cursor's.
+void RenderBlinkingCells(const Display& display, BlinkPhase phase, Frame& frame);
 BlinkingParts BlinkingPartsOf(const Display& display);
 
 // Red, green and blue bytes of each pixel through the PC palette, rows from the top.

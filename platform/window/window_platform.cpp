@@ -250,20 +250,27 @@ void WindowPlatform::FollowBlink() {
   // A part that does not blink looks the same in both phases: no drawing for it.
   if (!blinking_.characters) phase.characters_shown = phase_.characters_shown;
   if (!blinking_.cursor) phase.cursor_shown = phase_.cursor_shown;
-  if (phase != phase_) Draw(phase);
+  if (phase != phase_) Draw(phase, true);
 }
 
-void WindowPlatform::Draw(BlinkPhase phase) {
+void WindowPlatform::Draw(BlinkPhase phase, bool blink_step) {
   if (closed_) return;
   phase_ = phase;
-  RenderFrame(display_, phase, next_);
+  // A blink step changes only the cells that blink: the rest of the frame is still right.
+  if (blink_step) {
+    RenderBlinkingCells(display_, phase, next_);
+  } else {
+    RenderFrame(display_, phase, next_);
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
   const bool whole = redraw_whole_;
   redraw_whole_ = false;
   const std::optional<FrameRect> changed = whole ? kWholeFrame : ChangedRect(shown_, next_);
-  shown_ = next_;
   if (!changed) return;
+  const std::size_t first = static_cast<std::size_t>(changed->y) * kFrameWidth;
+  const std::size_t count = static_cast<std::size_t>(changed->height) * kFrameWidth;
+  std::copy_n(next_.colours.begin() + first, count, shown_.colours.begin() + first);
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));

@@ -50,7 +50,7 @@ class WindowPlatform final : public Platform {
   // Waits for events at most until the next blink step or the deadline (-1: none).
   void WaitForEvents(std::int64_t deadline_ms);
   void FollowBlink();
-  void Draw(BlinkPhase phase);
+  void Draw(BlinkPhase phase, bool blink_step = false);
   [[noreturn]] void EndByClose();
 
   SDL_Window* window_ = nullptr;

@@ -108,6 +108,27 @@ TEST(WindowFrame, BlinkingCellsAndTheCursorFollowThePhase) {
   EXPECT_TRUE((CellPixels{*Render(*display), 4, 80}.Shows('x', 1, 7)));
 }
 
+TEST(WindowFrame, ABlinkStepRedrawsTheCellsThatBlinkAsTheWholeFrameWould) {
+  auto display = std::make_unique<Display>();
+  for (int column = 1; column <= 80; ++column) {
+    display->At(7, column) = {static_cast<std::uint8_t>(0x80 + column),
+                              MakeAttribute(16 + column % 16, column % 8)};
+    display->At(8, column) = {static_cast<std::uint8_t>(0x80 + column),
+                              MakeAttribute(column % 16, 1)};
+  }
+  display->cursor_shown = true;
+  display->cursor_row = 8;
+  display->cursor_column = 30;
+  const BlinkPhase phases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  for (const BlinkPhase from : phases) {
+    for (const BlinkPhase to : phases) {
+      auto frame = Render(*display, from);
+      RenderBlinkingCells(*display, to, *frame);
+      EXPECT_TRUE(*frame == *Render(*display, to));
+    }
+  }
+}
+
 TEST(WindowFrame, GraphicsRowsAreShownTwiceAndColourZeroIsTheBackground) {
   auto display = std::make_unique<Display>();
   display->mode = ScreenMode::kGraphics;
