@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,10 +155,18 @@ class WindowSessionTest : public ::testing::Test {
 };
 
 TEST_F(WindowSessionTest, ScriptedSessionsDrawThePixelsOfThePngDump) {
+  // A follow-on program that exists but cannot be started: the window closes for the hand-over,
+  // comes back and shows the fatal report.
+  {
+    std::ofstream program("NMG.EXE", std::ios::binary);
+    program << "\x7f\x01garbage\n";
+  }
+  std::filesystem::permissions("NMG.EXE", std::filesystem::perms::owner_all);
   const char* sessions[] = {
       "{Down}",
       "{Enter}2{Enter}1.5{Enter}",  // a blinking prompt and the cursor of the entry field
       "{Down}{Enter}0{Enter}0{Enter}10{Enter}100{End}n1{Enter}yNyay{Left}{Enter}",  // the graph
+      "{Up}{Enter}x",  // the failed hand-over
   };
   for (const char* keys : sessions) {
     SCOPED_TRACE(keys);
