@@ -16,8 +16,9 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(block_file format_number key_notation parse_number)
 build=${SLAU_FUZZ_BUILD:-build-fuzz}
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build"
+mkdir -p "$build"
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >"$build/build.log" 2>&1 &&
+  cmake --build "$build" >>"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }
 
 failed=()
 for target in "${targets[@]}"; do
