@@ -51,14 +51,32 @@ FileError ExecProgramFile(const std::string& path) {
   return FileErrorFromErrno(errno);
 }
 
-FileError ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileErrorFromErrno(errno);
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd);
-    return FileError::kAccessDenied;
+namespace {
+
+// Opens a file to be read or written whole. Only a regular file will do: a directory, a named
+// pipe or a device is refused, and O_NONBLOCK keeps the open of a pipe from waiting for the
+// other end (on a regular file it changes nothing).
+int OpenRegularFile(const std::string& path, int flags, FileError& error) {
+  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = FileErrorFromErrno(errno);
+    return -1;
   }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    error = FileError::kAccessDenied;
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+FileError ReadWholeFile(const std::string& path, std::string& bytes) {
+  FileError error = FileError::kOk;
+  const int fd = OpenRegularFile(path, O_RDONLY, error);
+  if (fd < 0) return error;
   bytes.clear();
   char buffer[65536];
   for (;;) {
@@ -101,8 +119,9 @@ class FileSizeSignalIgnored {
 
 FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
   const FileSizeSignalIgnored file_size_signal_ignored;
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return FileErrorFromErrno(errno);
+  FileError error = FileError::kOk;
+  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, error);
+  if (fd < 0) return error;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);

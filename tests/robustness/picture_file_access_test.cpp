@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -34,12 +36,17 @@ std::string Summary(const testing::SessionResult& result) {
   return std::to_string(result.status) + "\n" + testing::ScreenText(result.display);
 }
 
+enum class User { kSame, kUnprivileged };
+
 class PictureFileAccessTest : public ::testing::Test {
  protected:
-  // Runs body as an unprivileged user; false (with the test skipped) when that cannot be.
-  bool RunUnprivileged(const std::function<testing::SessionResult()>& session) {
+  // Runs the session in a child process, which has ten seconds to end: a file that makes the
+  // program wait for ever shows as a failure, not as a test that never ends. False (the test is
+  // to be skipped) when the child cannot become the user.
+  bool RunInChild(const std::function<testing::SessionResult()>& session, User user) {
     const auto outcome = testing::RunInChild([&] {
-      testing::BecomeUnprivileged();
+      if (user == User::kUnprivileged) testing::BecomeUnprivileged();
+      alarm(10);
       return Summary(session());
     });
     if (outcome.exited && outcome.status == testing::kChildCannotSetUp) return false;
@@ -49,6 +56,9 @@ class PictureFileAccessTest : public ::testing::Test {
     status_ = line_end == std::string::npos ? -1 : std::stoi(outcome.report.substr(0, line_end));
     screen_ = outcome.report.substr(line_end == std::string::npos ? 0 : line_end + 1);
     return true;
+  }
+  bool RunUnprivileged(const std::function<testing::SessionResult()>& session) {
+    return RunInChild(session, User::kUnprivileged);
   }
   void ExpectAccessErrorReport() {
     EXPECT_EQ(status_, 1);
@@ -100,6 +110,30 @@ TEST_F(PictureFileAccessTest, AnUnreadableEkr2StopsThePreviousGraph) {
       })) {
     GTEST_SKIP() << "cannot run as an unprivileged user here";
   }
+  ExpectAccessErrorReport();
+}
+
+// A named pipe waits for a writer when opened for reading and for a reader when opened for
+// writing: neither may hold the program up.
+TEST_F(PictureFileAccessTest, AFifoNamedEkr1StopsTheFirstSaveAtOnce) {
+  ASSERT_EQ(mkfifo("EKR1", 0666), 0);
+  ASSERT_TRUE(RunInChild([] { return testing::RunSession(std::string(kToFirstGraph) + "{Esc}"); },
+                         User::kSame));
+  ExpectAccessErrorReport();
+}
+
+TEST_F(PictureFileAccessTest, AFifoNamedEkr2StopsThePreviousGraphAtOnce) {
+  ASSERT_TRUE(RunInChild(
+      [] {
+        return testing::RunSessionInTwoParts(
+            kToFirstGraph,
+            [](const Display&) {
+              std::filesystem::remove("EKR2");
+              mkfifo("EKR2", 0666);
+            },
+            std::string(kToPreviousGraph) + "{Esc}");
+      },
+      User::kSame));
   ExpectAccessErrorReport();
 }
 
