@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/platform/tmux_session.h"
+#include "tests/support/temporary_directory.h"
 
 namespace slau::testing {
 namespace {
@@ -41,38 +42,14 @@ class TerminalInTmux : public ::testing::TestWithParam<TerminalType> {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   }
 
-  // The command for the pane: the program under TERM (LC_ALL=C, so the program must find a
-  // UTF-8 locale itself), then its exit status and whether the terminal modes were restored.
-  std::string Command(const std::string& program) const {
-    return "echo $$ >pid; exec env TERM=" + std::string(GetParam().term) + " LC_ALL=C " + program;
-  }
   std::string Started(const std::string& program) const {
-    // The shell survives the Ctrl+C that ends the program (a trap, unlike an ignored signal, is
-    // not inherited).
-    return "trap : INT; sh -c " + ShellQuote(Command(program)) +
-           "; echo exit=$?; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
-           "-e -echo | tr '\\n' ' '; echo finished";
+    return ReportingCommand(GetParam().term, program);
   }
-  std::string ProgramPid() const {
-    std::ifstream file(directory_.path() + "/pid");
-    std::string pid;
-    file >> pid;
-    return pid;
-  }
+  std::string ProgramPid() const { return std::to_string(testing::ProgramPid(Directory())); }
+  std::string Directory() const { return directory_.path().string(); }
 
   TemporaryDirectory directory_;
 };
-
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-bool HasLine(const Screen& screen, const std::string& part) {
-  for (std::size_t row = 1; row <= screen.rows.size(); ++row) {
-    if (Contains(screen.Text(static_cast<int>(row)), part)) return true;
-  }
-  return false;
-}
 
 std::string Repeat(const std::string& text, int count) {
   std::string out;
@@ -81,7 +58,7 @@ std::string Repeat(const std::string& text, int count) {
 }
 
 std::string Slau() {
-  return ShellQuote(SLAU_BINARY) + " --terminal";
+  return SlauCommand();
 }
 
 std::string ThisProgram() {
@@ -100,7 +77,7 @@ int Highlighted(const Screen& screen, const TerminalType& type) {
 
 TEST_P(TerminalInTmux, ShowsTheMenuMovesTheHighlightAndEndsOnCtrlC) {
   const TerminalType& type = GetParam();
-  TmuxSession tmux(Started(Slau()), directory_.path());
+  TmuxSession tmux(Started(Slau()), Directory());
   Screen screen = tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
   ASSERT_TRUE(HasLine(screen, "3. Выход.")) << tmux.CaptureText();
 
@@ -155,7 +132,7 @@ TEST_P(TerminalInTmux, ShowsTheMenuMovesTheHighlightAndEndsOnCtrlC) {
 
 TEST_P(TerminalInTmux, SignalsEndTheProgramWithTheTerminalRestored) {
   for (const auto& [signal, status] : {std::pair{"TERM", "exit=143"}, {"HUP", "exit=129"}}) {
-    TmuxSession tmux(Started(Slau()), directory_.path());
+    TmuxSession tmux(Started(Slau()), Directory());
     tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
     RunCommand(std::string("kill -") + signal + " " + ProgramPid());
     tmux.WaitFor([](const Screen& s) { return HasLine(s, "finished"); });
@@ -167,7 +144,7 @@ TEST_P(TerminalInTmux, SignalsEndTheProgramWithTheTerminalRestored) {
 
 TEST_P(TerminalInTmux, KeysStillWorkAfterSuspendAndResume) {
   const TerminalType& type = GetParam();
-  TmuxSession tmux("exec bash --norc --noprofile -i", directory_.path());
+  TmuxSession tmux("exec bash --norc --noprofile -i", Directory());
   tmux.SendKeys({"TERM=" + std::string(type.term) + " " + Slau(), "Enter"});
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
   tmux.SendKeys({"C-z"});
@@ -187,9 +164,9 @@ void WriteProgramFile(const std::string& path, const std::string& content) {
 
 TEST_P(TerminalInTmux, HandsOverWithTheTerminalRestored) {
   WriteProgramFile(
-      directory_.path() + "/NMG.EXE",
+      Directory() + "/NMG.EXE",
       "#!/bin/sh\necho \"follow-on program, $(stty -a | grep -c -w icanon)\"\nexit 7\n");
-  TmuxSession tmux(Started(Slau()), directory_.path());
+  TmuxSession tmux(Started(Slau()), Directory());
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
   tmux.SendKeys({"Up", "Enter"});
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "Press any key to continue..."); });
@@ -203,8 +180,8 @@ TEST_P(TerminalInTmux, HandsOverWithTheTerminalRestored) {
 
 TEST_P(TerminalInTmux, AFollowOnProgramThatCannotStartBringsTheScreenBack) {
   // Executable, but in no format the system can start: the exec itself fails.
-  WriteProgramFile(directory_.path() + "/NMG.EXE", std::string("\x7f\x01garbage\n"));
-  TmuxSession tmux(Started(Slau()), directory_.path());
+  WriteProgramFile(Directory() + "/NMG.EXE", std::string("\x7f\x01garbage\n"));
+  TmuxSession tmux(Started(Slau()), Directory());
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
   tmux.SendKeys({"Up", "Enter"});
   tmux.WaitFor([](const Screen& s) { return HasLine(s, "Press any key to continue..."); });
@@ -225,7 +202,7 @@ TEST_P(TerminalInTmux, AFollowOnProgramThatCannotStartBringsTheScreenBack) {
 
 TEST_P(TerminalInTmux, KeysArriveAsTheirKeyTexts) {
   const std::string echo = "SLAU_KEY_ECHO=1 " + ShellQuote(ThisProgram());
-  TmuxSession tmux(Started(echo), directory_.path());
+  TmuxSession tmux(Started(echo), Directory());
   Screen screen = tmux.WaitFor([](const Screen& s) { return s.Text(1, 1, 5) == "ready"; });
   ASSERT_EQ(screen.Text(1, 1, 5), "ready") << tmux.CaptureText();
   EXPECT_TRUE(screen.At(1, 1).blink);
@@ -281,7 +258,7 @@ TEST(TerminalRefusal, RefusesWhatItCannotUseWithAOneLineReason) {
   for (const Case& c : cases) {
     TmuxSession tmux("env " + std::string(c.environment) + " " + Slau() + " " + c.redirect +
                          " 2>&1; echo exit=$?",
-                     directory.path());
+                     directory.path().string());
     tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
     const std::string text = tmux.CaptureText();
     EXPECT_TRUE(Contains(text, std::string(c.reason) + "\nexit=2")) << c.environment << "\n"

@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -116,6 +116,15 @@ Screen ParseCapture(const std::string& capture) {
   return screen;
 }
 
+bool Screen::SameAs(const Screen& other) const {
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (!(At(row, column) == other.At(row, column))) return false;
+    }
+  }
+  return true;
+}
+
 const ScreenCell& Screen::At(int row, int column) const {
   static const ScreenCell kBlank{" "};
   if (row < 1 || row > static_cast<int>(rows.size())) return kBlank;
@@ -131,12 +140,15 @@ std::string Screen::Text(int row, int first, int last) const {
 }
 
 TmuxSession::TmuxSession(const std::string& command, const std::string& working_directory) {
-  static std::atomic<int> sessions{0};
-  socket_ = "slau-test-" + std::to_string(getpid()) + "-" + std::to_string(sessions++);
+  // The server's socket lives in a directory of its own, removed with the session, so that test
+  // runs leave no sockets behind.
+  std::string pattern = (std::filesystem::temp_directory_path() / "slau-tmux-XXXXXX").string();
+  if (mkdtemp(pattern.data()) != nullptr) socket_directory_ = pattern;
+  socket_ = socket_directory_ + "/socket";
   // The command waits until the session is set up (output written earlier can be lost), and
   // the pane stays after it, so that its last output can still be read.
   const std::string pane =
-      "tmux -L " + socket_ + " wait-for started; " + command + "\nexec sleep 600";
+      "tmux -S " + ShellQuote(socket_) + " wait-for started; " + command + "\nexec sleep 600";
   Tmux("-f /dev/null new-session -d -s test -x 80 -y 25 -c " + ShellQuote(working_directory) + " " +
        ShellQuote(pane));
   Tmux("wait-for -S started");
@@ -144,10 +156,12 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& working_
 
 TmuxSession::~TmuxSession() {
   Tmux("kill-server");
+  std::error_code error;
+  if (!socket_directory_.empty()) std::filesystem::remove_all(socket_directory_, error);
 }
 
 std::string TmuxSession::Tmux(const std::string& arguments, int* status) {
-  return RunCommand("tmux -L " + socket_ + " " + arguments + " 2>/dev/null", status);
+  return RunCommand("tmux -S " + ShellQuote(socket_) + " " + arguments + " 2>/dev/null", status);
 }
 
 void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
@@ -158,6 +172,10 @@ void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
 
 void TmuxSession::Resize(int columns, int rows) {
   Tmux("resize-window -t test -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
+
+void TmuxSession::KillPane() {
+  Tmux("kill-pane -t test");
 }
 
 Screen TmuxSession::Capture() {
@@ -177,6 +195,19 @@ Screen TmuxSession::WaitFor(const std::function<bool(const Screen&)>& condition,
   }
 }
 
+Screen TmuxSession::WaitForSteady(const std::function<bool(const Screen&)>& condition,
+                                  std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Screen previous;
+  for (;;) {
+    Screen screen = Capture();
+    const bool steady = condition(screen) && !previous.rows.empty() && screen.SameAs(previous);
+    if (steady || std::chrono::steady_clock::now() > deadline) return screen;
+    previous = std::move(screen);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 std::string TmuxSession::Cursor() {
   std::string cursor = Tmux("display-message -p -t test '#{cursor_x} #{cursor_y} #{cursor_flag}'");
   if (!cursor.empty() && cursor.back() == '\n') cursor.pop_back();
@@ -186,14 +217,35 @@ std::string TmuxSession::Cursor() {
   return std::to_string(y + 1) + "," + std::to_string(x + 1) + (shown ? " shown" : " hidden");
 }
 
-TemporaryDirectory::TemporaryDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "slau-terminal-XXXXXX").string();
-  if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
-TemporaryDirectory::~TemporaryDirectory() {
-  std::error_code error;
-  if (!path_.empty()) std::filesystem::remove_all(path_, error);
+bool HasLine(const Screen& screen, const std::string& part) {
+  for (std::size_t row = 1; row <= screen.rows.size(); ++row) {
+    if (Contains(screen.Text(static_cast<int>(row)), part)) return true;
+  }
+  return false;
+}
+
+std::string SlauCommand() {
+  return ShellQuote(SLAU_BINARY) + " --terminal";
+}
+
+std::string ReportingCommand(const std::string& term, const std::string& program) {
+  // The shell survives the Ctrl+C that ends the program (a trap, unlike an ignored signal, is
+  // not inherited).
+  const std::string run = "echo $$ >pid; exec env TERM=" + term + " LC_ALL=C " + program;
+  return "trap : INT; sh -c " + ShellQuote(run) +
+         "; echo exit=$?; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
+         "-e -echo | tr '\\n' ' '; echo finished";
+}
+
+int ProgramPid(const std::string& directory) {
+  std::ifstream file(directory + "/pid");
+  int pid = 0;
+  file >> pid;
+  return pid;
 }
 
 }  // namespace slau::testing

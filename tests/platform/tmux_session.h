@@ -24,6 +24,7 @@ struct ScreenCell {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool operator==(const ScreenCell&) const = default;
 };
 
 struct Screen {
@@ -31,6 +32,8 @@ struct Screen {
   // The text of a row (1-based), columns first..last.
   std::string Text(int row, int first = 1, int last = 80) const;
   const ScreenCell& At(int row, int column) const;
+  // The 80x25 area, cell by cell.
+  bool SameAs(const Screen& other) const;
 };
 
 // Reads the output of capture-pane -e: text with SGR colour sequences.
@@ -47,29 +50,39 @@ class TmuxSession {
   // Key names or texts as tmux send-keys takes them (each one argument).
   void SendKeys(const std::vector<std::string>& keys);
   void Resize(int columns, int rows);
+  // Closes the pane as a closed terminal window would: its pseudo-terminal goes away.
+  void KillPane();
   Screen Capture();
   std::string CaptureText();
   // Captures until the screen satisfies the condition or the timeout passes; returns the last
   // capture either way.
   Screen WaitFor(const std::function<bool(const Screen&)>& condition,
                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // As WaitFor, but the condition must hold on two captures in a row that are the same, so that
+  // a screen still being drawn is not taken for the finished one.
+  Screen WaitForSteady(const std::function<bool(const Screen&)>& condition,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // The pane's cursor: column and row (1-based) and whether it is shown.
   std::string Cursor();
 
  private:
   std::string Tmux(const std::string& arguments, int* status = nullptr);
+  std::string socket_directory_;
   std::string socket_;
 };
 
-// A fresh empty directory, removed by the destructor.
-class TemporaryDirectory {
- public:
-  TemporaryDirectory();
-  ~TemporaryDirectory();
-  const std::string& path() const { return path_; }
+bool Contains(const std::string& text, const std::string& part);
+// Whether some row of the screen holds the text.
+bool HasLine(const Screen& screen, const std::string& part);
 
- private:
-  std::string path_;
-};
+// The program in the terminal realisation, as a shell command.
+std::string SlauCommand();
+
+// The shell command that runs the program under TERM in a pane (LC_ALL=C, so the program must
+// find a UTF-8 locale itself) and then prints its exit status, whether the terminal modes were
+// restored ("icanon echo") and "finished". The program's process id goes to the file "pid".
+std::string ReportingCommand(const std::string& term, const std::string& program);
+// The program's process id written by ReportingCommand into the directory; 0 when not there.
+int ProgramPid(const std::string& directory);
 
 }  // namespace slau::testing
