@@ -24,11 +24,16 @@ namespace {
 constexpr char kEscape = '\x1b';
 // A one-pixel image offered under id 31 and at once forgotten: kitty answers "OK".
 constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+// Terminals that take an unknown application program command for a title (tmux) get theirs back:
+// the query is asked between a push and a pop of the title.
+constexpr std::string_view kPushTitle = "\x1b[22;0t";
+constexpr std::string_view kPopTitle = "\x1b[23;0t";
 constexpr std::string_view kCellSizeQuery = "\x1b[16t";
 constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
-constexpr std::string_view kAllQueries = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[16t\x1b[c";
-static_assert(kAllQueries.size() ==
-              kKittyQuery.size() + kCellSizeQuery.size() + kDeviceAttributesQuery.size());
+constexpr std::string_view kAllQueries =
+    "\x1b[22;0t\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[23;0t\x1b[16t\x1b[c";
+static_assert(kAllQueries.size() == kPushTitle.size() + kKittyQuery.size() + kPopTitle.size() +
+                                        kCellSizeQuery.size() + kDeviceAttributesQuery.size());
 
 // Where the terminal cell size is not known, the 8x16 cell of a PC text screen.
 constexpr int kDefaultCellWidth = 8;
@@ -372,6 +377,11 @@ std::string GraphicsRenderer::PixelText(const Display& display) {
   ChafaCanvas* canvas = DrawCanvas(display, config);
   GString* printed = chafa_canvas_print(canvas, chafa_->term_info);
   std::string text(printed->str, printed->len);
+  // The cursor stays where the image starts: moved below an image on the bottom row it would
+  // scroll the screen.
+  if (terminal_.protocol == PixelProtocol::kKitty && text.starts_with("\x1b_G")) {
+    text.insert(3, "C=1,");
+  }
   g_string_free(printed, TRUE);
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
@@ -410,6 +420,18 @@ std::vector<SymbolCell> GraphicsRenderer::SymbolCells(const Display& display) {
   chafa_canvas_unref(canvas);
   chafa_canvas_config_unref(config);
   return cells;
+}
+
+std::string GraphicsRenderer::PicturePlacement(std::string_view picture) const {
+  std::string placed = "\x1b[1;1H";
+  if (terminal_.protocol == PixelProtocol::kSixel) {
+    placed += "\x1b[?80h";
+    placed += picture;
+    placed += "\x1b[?80l";
+  } else {
+    placed += picture;
+  }
+  return placed;
 }
 
 std::string GraphicsRenderer::ClearText() const {

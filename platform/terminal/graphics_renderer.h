@@ -24,8 +24,9 @@ struct TerminalGraphics {
   std::string other_input;
 };
 
-// The questions: the kitty graphics query, the cell size, then the primary device attributes,
-// which every terminal answers, so that its reply ends the wait.
+// The questions: the kitty graphics query (between a push and a pop of the window title), the
+// cell size, then the primary device attributes, which every terminal answers, so that its reply
+// ends the wait.
 std::string_view GraphicsQueries();
 // Reads the replies to GraphicsQueries(): kitty's "OK", a 4 among the device attribute
 // parameters (sixel), the cell size report.
@@ -58,6 +59,10 @@ class GraphicsRenderer {
   std::string PixelText(const Display& display);
   // The 80x25 cells of the symbol picture, row by row from the top.
   std::vector<SymbolCell> SymbolCells(const Display& display);
+  // The picture text with what puts it on the top-left cell and keeps the screen from scrolling
+  // when the picture fills the bottom row (a sixel image moves the cursor below itself unless
+  // sixel display mode is on).
+  std::string PicturePlacement(std::string_view picture) const;
   // What takes the picture away before the text screen is drawn again (kitty images stay on the
   // screen until they are deleted; sixel pixels go with the cleared screen).
   std::string ClearText() const;

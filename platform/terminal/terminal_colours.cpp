@@ -11,11 +11,10 @@ ColourDepth ChooseColourDepth(int colours, int colour_pairs) {
   return ColourDepth::kMonochrome;
 }
 
-TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth) {
-  const int foreground = attribute & 0x0F;
-  const int background = (attribute >> 4) & 0x07;
+TerminalStyle StyleForColours(int foreground, int background, ColourDepth depth) {
+  foreground &= 15;
+  background &= 15;
   TerminalStyle style;
-  style.blink = (attribute & 0x80) != 0;
   switch (depth) {
     case ColourDepth::k256:
       style.foreground = kPcColour256[foreground];
@@ -27,7 +26,7 @@ TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth) {
       break;
     case ColourDepth::kAnsi8:
       style.foreground = AnsiFromPcColour(foreground & 7);
-      style.background = AnsiFromPcColour(background);
+      style.background = AnsiFromPcColour(background & 7);
       style.bold = foreground >= 8;
       break;
     case ColourDepth::kMonochrome:
@@ -35,6 +34,12 @@ TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth) {
       style.reverse = background != 0;
       break;
   }
+  return style;
+}
+
+TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth) {
+  TerminalStyle style = StyleForColours(attribute & 0x0F, (attribute >> 4) & 0x07, depth);
+  style.blink = (attribute & 0x80) != 0;
   return style;
 }
 

@@ -30,6 +30,11 @@ struct TerminalStyle {
   bool operator==(const TerminalStyle&) const = default;
 };
 
+// A foreground on a background, both PC colours 0..15 (the graphics screen's symbol cells can
+// have bright backgrounds). With 8 colours a bright colour shows as its darker self, in bold for
+// a foreground.
+TerminalStyle StyleForColours(int foreground, int background, ColourDepth depth);
+
 // attribute: bit 7 blink, bits 6-4 background, bits 3-0 foreground (PC colour numbers).
 TerminalStyle StyleForAttribute(std::uint8_t attribute, ColourDepth depth);
 

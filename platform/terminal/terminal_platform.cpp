@@ -11,12 +11,15 @@
 #include <csignal>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/cp866.h"
 #include "platform/common/posix_files.h"
+#include "platform/terminal/graphics_renderer.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_colours.h"
 #include "platform/terminal/terminal_keys.h"
@@ -40,6 +43,33 @@ bool UseUtf8Locale() {
   return false;
 }
 
+// Keys typed while the terminal was being asked about its graphics go back into the input, as
+// keys: ncurses takes what is pushed back as it stands, so the sequences of the keys it knows
+// (cursor keys, End, ...) are turned into their key codes here.
+void PushBackTypedInput(std::string_view input) {
+  constexpr std::size_t kLongestSequence = 16;
+  std::vector<int> keys;
+  while (!input.empty()) {
+    std::size_t length = 1;
+    int key = static_cast<unsigned char>(input[0]);
+    if (input[0] == '\x1b') {
+      // Shortest first: key_defined also answers for a string that merely begins with a key's
+      // sequence, and no key's sequence begins with another's.
+      for (std::size_t n = 2; n <= std::min(input.size(), kLongestSequence); ++n) {
+        const int code = key_defined(std::string(input.substr(0, n)).c_str());
+        if (code > 0) {
+          key = code;
+          length = n;
+          break;
+        }
+      }
+    }
+    keys.push_back(key);
+    input.remove_prefix(length);
+  }
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) ungetch(*key);
+}
+
 struct CellLook {
   attr_t attributes = A_NORMAL;
   short pair = 0;
@@ -47,8 +77,8 @@ struct CellLook {
 
 class TerminalPlatform final : public Platform {
  public:
-  TerminalPlatform(SCREEN* screen, const termios& shell_modes)
-      : screen_(screen), shell_modes_(shell_modes) {
+  TerminalPlatform(SCREEN* screen, const termios& shell_modes, const TerminalGraphics& graphics)
+      : screen_(screen), shell_modes_(shell_modes), renderer_(graphics) {
     StartScreen();
     if (has_colors()) start_color();
     depth_ = ChooseColourDepth(has_colors() ? COLORS : 0, has_colors() ? COLOR_PAIRS : 0);
@@ -83,8 +113,7 @@ class TerminalPlatform final : public Platform {
     // Still here: the program could not be started. Back to the screen as it was.
     closed_ = false;
     ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
-    clearok(curscr, TRUE);
-    Draw();
+    RedrawWhole();
     return error;
   }
 
@@ -147,8 +176,7 @@ class TerminalPlatform final : public Platform {
       failures = 0;
       const bool is_key_code = result == KEY_CODE_YES;
       if (is_key_code && code == KEY_RESIZE) {
-        clearok(curscr, TRUE);
-        Draw();
+        RedrawWhole();
         continue;
       }
       // Keys typed while the size notice hides the screen would act unseen: they are dropped.
@@ -172,16 +200,72 @@ class TerminalPlatform final : public Platform {
     std::_Exit(128 + SIGHUP);
   }
 
+  bool ShowsGraphics() const {
+    return presented_ && last_.mode == ScreenMode::kGraphics && LargeEnough();
+  }
+
   void Draw() {
+    const bool graphics = ShowsGraphics();
+    if (graphics_shown_ && !graphics) TakePictureAway();
+    graphics_shown_ = graphics;
     erase();
     if (!LargeEnough()) {
       DrawSizeNotice();
-    } else if (presented_ && last_.mode == ScreenMode::kText) {
+    } else if (graphics && !renderer_.ShowsPixels()) {
+      DrawSymbols();
+    } else if (presented_ && !graphics) {
       DrawText();
     } else {
-      ShowCursor(false);
+      ShowCursor(false);  // the picture lies over blank cells
     }
     refresh();
+    if (graphics && renderer_.ShowsPixels()) DrawPixels();
+  }
+
+  // After a resize or a return from outside: nothing of what the terminal shows is trusted.
+  void RedrawWhole() {
+    TakePictureAway();
+    Draw();
+  }
+
+  // Pixels are drawn past ncurses, which knows only blank cells under them: they are deleted
+  // where the terminal keeps them, and the next refresh clears and redraws the whole screen.
+  void TakePictureAway() {
+    WriteToTerminal(renderer_.ClearText());
+    renderer_.Forget();
+    clearok(curscr, TRUE);
+  }
+
+  void DrawPixels() {
+    const std::string picture = renderer_.PixelText(last_);
+    if (picture.empty()) return;  // unchanged: waiting for a key sends nothing
+    // An earlier picture in the same graphics screen is replaced, not stacked.
+    WriteToTerminal(renderer_.ClearText() + renderer_.PicturePlacement(picture));
+  }
+
+  static void WriteToTerminal(std::string_view bytes) {
+    std::fflush(stdout);
+    while (!bytes.empty()) {
+      const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (count <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+  }
+
+  void DrawSymbols() {
+    const std::vector<SymbolCell> cells = renderer_.SymbolCells(last_);
+    std::array<cchar_t, kScreenColumns> row{};
+    for (int r = 1; r <= kScreenRows; ++r) {
+      for (int c = 1; c <= kScreenColumns; ++c) {
+        const SymbolCell& cell = cells[(r - 1) * kScreenColumns + (c - 1)];
+        const CellLook look = LookOfColours(cell.foreground, cell.background);
+        const wchar_t glyph[2] = {static_cast<wchar_t>(cell.character), L'\0'};
+        setcchar(&row[c - 1], glyph, look.attributes, look.pair, nullptr);
+      }
+      mvadd_wchnstr(r - 1, 0, row.data(), kScreenColumns);
+    }
+    ShowCursor(false);
   }
 
   void DrawText() {
@@ -223,15 +307,23 @@ class TerminalPlatform final : public Platform {
   }
 
   CellLook LookOf(std::uint8_t attribute) {
-    if (looks_known_[attribute]) return looks_[attribute];
-    const TerminalStyle style = StyleForAttribute(attribute, depth_);
+    if (!looks_[attribute]) looks_[attribute] = LookOfStyle(StyleForAttribute(attribute, depth_));
+    return *looks_[attribute];
+  }
+
+  // The symbol cells of the graphics screen: PC colours 0..15 on 0..15, no blink.
+  CellLook LookOfColours(int foreground, int background) {
+    std::optional<CellLook>& look = colour_looks_[(foreground & 15) * 16 + (background & 15)];
+    if (!look) look = LookOfStyle(StyleForColours(foreground, background, depth_));
+    return *look;
+  }
+
+  CellLook LookOfStyle(const TerminalStyle& style) {
     CellLook look;
     if (style.bold) look.attributes |= A_BOLD;
     if (style.blink) look.attributes |= A_BLINK;
     if (style.reverse) look.attributes |= A_REVERSE;
     if (depth_ != ColourDepth::kMonochrome) look.pair = PairOf(style.foreground, style.background);
-    looks_[attribute] = look;
-    looks_known_[attribute] = true;
     return look;
   }
 
@@ -258,13 +350,16 @@ class TerminalPlatform final : public Platform {
   termios shell_modes_;
   std::string end_sequence_;
   ColourDepth depth_ = ColourDepth::kMonochrome;
+  GraphicsRenderer renderer_;
   Display last_;
   bool presented_ = false;
+  bool graphics_shown_ = false;  // the last Draw showed the graphics screen
   bool closed_ = false;
-  int cursor_state_ = 0;  // hidden: the screen starts with curs_set(0)
-  std::array<CellLook, 256> looks_{};
-  std::array<bool, 256> looks_known_{};
-  std::array<std::array<short, 2>, 130> pair_colours_{};
+  int cursor_state_ = 0;                              // hidden: the screen starts with curs_set(0)
+  std::array<std::optional<CellLook>, 256> looks_{};  // by attribute
+  std::array<std::optional<CellLook>, 256> colour_looks_{};  // by foreground * 16 + background
+  // At most 16 x 16 terminal colour combinations, besides the fixed pair 0.
+  std::array<std::array<short, 2>, 16 * 16 + 1> pair_colours_{};
   short next_pair_ = 1;
 };
 
@@ -293,12 +388,18 @@ std::unique_ptr<Platform> CreateTerminalPlatform(std::string& error) {
   error = RefusalOfTerminalType(term);
   if (!error.empty()) return nullptr;
   InstallTerminalSignalHandlers();
+  // The question puts the input in raw mode for a moment: a signal meanwhile sets it back.
+  ArmTerminalRestore(STDOUT_FILENO, shell_modes, "");
+  const TerminalGraphics graphics = AskTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
   SCREEN* screen = newterm(term, stdout, stdin);
   if (screen == nullptr) {
+    DisarmTerminalRestore();
     error = std::string("the terminal TERM=") + term + " cannot be opened";
     return nullptr;
   }
-  return std::make_unique<TerminalPlatform>(screen, shell_modes);
+  auto platform = std::make_unique<TerminalPlatform>(screen, shell_modes, graphics);
+  PushBackTypedInput(graphics.other_input);
+  return platform;
 }
 
 }  // namespace slau

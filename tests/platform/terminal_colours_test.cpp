@@ -110,5 +110,30 @@ TEST(TerminalColours, AttributesBecomeTerminalStyles) {
   }
 }
 
+TEST(TerminalColours, SymbolCellsTakeBrightBackgrounds) {
+  struct Case {
+    int foreground, background;
+    ColourDepth depth;
+    TerminalStyle style;
+  } const cases[] = {
+      // dark grey on light grey: a line through the graph's box
+      {8, 7, ColourDepth::k256, {240, 248, false, false, false}},
+      {8, 7, ColourDepth::kAnsi16, {8, 7, false, false, false}},
+      {8, 7, ColourDepth::kAnsi8, {0, 7, true, false, false}},
+      // light grey on dark grey: the same cell the other way round
+      {7, 8, ColourDepth::k256, {248, 240, false, false, false}},
+      {7, 8, ColourDepth::kAnsi16, {7, 8, false, false, false}},
+      {7, 8, ColourDepth::kAnsi8, {7, 0, false, false, false}},
+      // bright red on bright cyan
+      {12, 11, ColourDepth::k256, {203, 87, false, false, false}},
+      {12, 11, ColourDepth::kAnsi8, {1, 6, true, false, false}},
+      {12, 11, ColourDepth::kMonochrome, {-1, -1, true, false, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StyleForColours(c.foreground, c.background, c.depth), c.style)
+        << c.foreground << " on " << c.background << " depth " << static_cast<int>(c.depth);
+  }
+}
+
 }  // namespace
 }  // namespace slau

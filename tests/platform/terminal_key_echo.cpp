@@ -2,6 +2,7 @@
 // terminal program instead of running tests: it presents a display through the terminal
 // platform and writes the key text of every key it reads, as hex, one key to a row, until "q".
 // That lets the test see exactly what the terminal realisation makes of each key tmux sends.
+// With SLAU_KEY_ECHO_LOG set it also writes them, one to a line, into that file.
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,9 @@ int RunKeyEcho() {
   display.cursor_row = kScreenRows;
   display.cursor_column = kScreenColumns + 1;
   display.cursor_shown = true;
+  // Where a test reads the keys without a screen of its own.
+  const char* log_path = std::getenv("SLAU_KEY_ECHO_LOG");
+  std::FILE* log = log_path != nullptr ? std::fopen(log_path, "w") : nullptr;
   int row = 2;
   for (;;) {
     platform->Present(display);
@@ -51,8 +55,13 @@ int RunKeyEcho() {
     if (key == "q") break;
     if (row > kScreenRows - 1) row = 2;
     Put(display, row++, Hex(key), 0x07);
+    if (log != nullptr) {
+      std::fprintf(log, "%s\n", Hex(key).c_str());
+      std::fflush(log);
+    }
   }
   platform->Close();
+  if (log != nullptr) std::fclose(log);
   return 0;
 }
 
