@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the terminal console of slau:
 #   1. the time from the start of the process to the drawn menu (the bytes of the whole first
-#      screen written to the terminal), over several runs on a pseudo-terminal of 80x25;
+#      screen written to the terminal), over several runs on a pseudo-terminal of 80x25 that
+#      answers the graphics question like a terminal, and over a few where it stays silent;
 #   2. the CPU the process uses while the menu waits for a key for 10 s, in a tmux session.
 # Usage: scripts/measure-terminal.sh [path/to/slau] [seconds to wait, default 10]
 set -euo pipefail
@@ -19,35 +20,47 @@ import fcntl, os, pty, select, signal, statistics, struct, sys, termios, time
 binary = sys.argv[1]
 # The last row of the menu that carries text; the first screen is written in row order.
 marker = "НАЖМИТЕ ВВОД.".encode()
-times = []
-for run in range(20):
-    start = time.perf_counter()
-    pid, fd = pty.fork()
-    if pid == 0:
-        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        os.environ["TERM"] = "xterm-256color"
-        os.execv(binary, [binary, "--terminal"])
-    output = b""
-    drawn = None
-    deadline = start + 5
-    while drawn is None and time.perf_counter() < deadline:
-        ready, _, _ = select.select([fd], [], [], 0.5)
-        if ready:
-            try:
-                output += os.read(fd, 65536)
-            except OSError:
-                break
-            if marker in output:
-                drawn = time.perf_counter()
-    os.kill(pid, signal.SIGTERM)
-    os.waitpid(pid, 0)
-    os.close(fd)
-    if drawn is None:
-        sys.exit("the menu did not appear")
-    times.append((drawn - start) * 1000)
-times.sort()
-print(f"runs {len(times)}: median {statistics.median(times):.2f} ms, "
-      f"min {times[0]:.2f} ms, max {times[-1]:.2f} ms")
+# The program asks the terminal about its graphics before it draws; the last question is the
+# device attributes, which a terminal without graphics answers like this.
+question, answer = b"\x1b[c", b"\x1b[?62;22c"
+
+def measure(runs, answers):
+    times = []
+    for run in range(runs):
+        start = time.perf_counter()
+        pid, fd = pty.fork()
+        if pid == 0:
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+            os.environ["TERM"] = "xterm-256color"
+            os.execv(binary, [binary, "--terminal"])
+        output = b""
+        answered = not answers
+        drawn = None
+        deadline = start + 5
+        while drawn is None and time.perf_counter() < deadline:
+            ready, _, _ = select.select([fd], [], [], 0.5)
+            if ready:
+                try:
+                    output += os.read(fd, 65536)
+                except OSError:
+                    break
+                if not answered and question in output:
+                    os.write(fd, answer)
+                    answered = True
+                if marker in output:
+                    drawn = time.perf_counter()
+        os.kill(pid, signal.SIGTERM)
+        os.waitpid(pid, 0)
+        os.close(fd)
+        if drawn is None:
+            sys.exit("the menu did not appear")
+        times.append((drawn - start) * 1000)
+    times.sort()
+    return (f"runs {len(times)}: median {statistics.median(times):.2f} ms, "
+            f"min {times[0]:.2f} ms, max {times[-1]:.2f} ms")
+
+print("terminal that answers:", measure(20, True))
+print("silent terminal (the question waits at most 500 ms):", measure(3, False))
 PYTHON
 
 echo "== CPU while the menu waits for a key for ${wait_seconds} s (tmux, TERM=tmux-256color)"
