@@ -167,8 +167,10 @@ TEST_F(BlockFileTest, FileErrorsAreFatalWithTheirMessages) {
   EXPECT_EQ(ErrorOf([&] { SaveBlockFile(platform_, "FOLDER", 0, "x"); }), "Path/File access error");
   EXPECT_EQ(ErrorOf([&] { SaveBlockFile(platform_, "NO/SUCH/PLACE", 0, "x"); }),
             "Path/File access error");
+  // Only a regular file will do: a device is refused even when it would take the bytes.
   if (std::filesystem::exists("/dev/full")) {
-    EXPECT_EQ(ErrorOf([&] { SaveBlockFile(platform_, "/dev/full", 0, "x"); }), "Disk full");
+    EXPECT_EQ(ErrorOf([&] { SaveBlockFile(platform_, "/dev/full", 0, "x"); }),
+              "Path/File access error");
   }
 }
 
