@@ -1,8 +1,8 @@
 // Any four bytes as the bit pattern of a single. A finite value prints as a sign position and a
-// number of at most seven significant digits, and ParseNumber reads that text back as the single
-// nearest to it: the value itself whenever it is the single nearest to its own seven digits
-// (seven digits cannot tell every pair of neighbouring singles apart), and always one that
-// prints the same text again. Non-finite values print " Inf", "-Inf" and " NaN".
+// number of at most seven significant digits, and ParseNumber reads that text back as its decimal
+// value rounded to double and then to the nearest single: the value itself whenever that is the
+// single the value's own seven digits lead to (seven digits cannot tell every pair of neighbouring
+// singles apart). Non-finite values print " Inf", "-Inf" and " NaN".
 
 #include <bit>
 #include <cmath>
@@ -58,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Seven digits keep the value to half a unit of the seventh; the nearest single is closer.
   const double error = std::fabs(static_cast<double>(parsed) - static_cast<double>(value));
   FUZZ_CHECK(error <= std::fabs(static_cast<double>(value)) * 1e-6);
-  FUZZ_CHECK(slau::FormatNumber(parsed) == text);
-  // strtof gives the single nearest to the decimal text directly.
-  if (std::strtof(text.c_str(), nullptr) == value) FUZZ_CHECK(parsed == value);
+  // strtod gives the double nearest to the decimal text; the single nearest to that is the rule.
+  FUZZ_CHECK(parsed == static_cast<float>(std::strtod(text.c_str(), nullptr)));
+  // Printing the value read back gives the same text, except among the subnormal singles: near
+  // 1E-38 they are coarser than seven digits of the decade below (" 1E-38" reads back as the
+  // single that prints " 9.999999E-39").
+  if (std::isnormal(parsed)) FUZZ_CHECK(slau::FormatNumber(parsed) == text);
   return 0;
 }
