@@ -181,11 +181,20 @@ bool InLinearOrderEntry(const Screen& s) {
 bool InLinearCoefficientEntry(const Screen& s) {
   return s.Text(9, 1, 16) == "   1         1.5" && s.Text(9, 26, 26) == "2";
 }
+bool InLinearCorrection(const Screen& s) {
+  return s.Text(7, 1, 15) == " Корректировка:";
+}
 bool AtLinearRoots(const Screen& s) {
   return HasLine(s, "Press any key to exit.");
 }
 bool InApproximationEntry(const Screen& s) {
   return HasLine(s, "данные:") && s.Text(8, 1, 3) == " 3 ";
+}
+bool InTheOrderQuestion(const Screen& s) {
+  return s.Text(4, 4, 26) == " Порядок многочлена - 1";
+}
+bool InApproximationCorrection(const Screen& s) {
+  return s.Text(4, 1, 16) == " Корректируем - " && HasLine(s, "Выход - Esc.");
 }
 bool AtTheGraphQuestion(const Screen& s) {
   return HasLine(s, "новый или предыдущий (N/P) ?");
@@ -207,14 +216,16 @@ const Keys kTwelveCoefficients = {"Enter", "3",     "Enter", "4", "Enter", "5", 
 const State kStates[] = {
     {"linear order entry", {"Enter", "3"}, InLinearOrderEntry},
     {"linear coefficient entry", {"Enter", "1", ".", "5", "Enter", "2"}, InLinearCoefficientEntry},
-    {"linear roots", Join(kTwelveCoefficients, {"n"}), AtLinearRoots},
+    {"linear correction", Join(kTwelveCoefficients, {"y"}), InLinearCorrection},
+    {"linear roots", {"Escape"}, AtLinearRoots},
     {"approximation entry",
      {"x", "Down", "Enter", "1", "Enter", "2", "Enter", "3"},
      InApproximationEntry},
-    {"approximation results",
-     {"Enter", "2", "0", "End", "n", "1", "Enter", "y", "n", "y", "a", "y"},
-     ShowsTheResults},
-    {"graph", kResultsToGraph, ShowsTheGraph},
+    {"approximation options", {"Enter", "2", "0", "End", "n", "1"}, InTheOrderQuestion},
+    {"approximation results", {"Enter", "y", "n", "y", "a", "y"}, ShowsTheResults},
+    {"approximation correction", {"Enter"}, InApproximationCorrection},
+    {"graph", Join({"Escape", "1", "Enter", "y", "n", "y", "a", "y"}, kResultsToGraph),
+     ShowsTheGraph},
     {"second graph question", Join({"x"}, kResultsToGraph), AtTheGraphQuestion},
     {"farewell", {"n", "x", "Right", "Enter", "Up", "Enter"}, AtTheFarewell},
     {"fatal report", {"x"}, AtTheFatalReport},
