@@ -1,6 +1,6 @@
-// Picture files the program may not create, write or read: each ends the run with the fatal
-// report "Path/File access error". Permission bits do not stop root, so those cases run in a
-// child process as an unprivileged user.
+// Picture files the program may not create, write or read, or that are no files at all: each
+// ends the run at once with the fatal report "Path/File access error". Permission bits do not
+// stop root, so those cases run in a child process as an unprivileged user.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
