@@ -247,7 +247,11 @@ class TerminalPlatform final : public Platform {
     std::fflush(stdout);
     while (!bytes.empty()) {
       const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0 && errno == EAGAIN) {  // a non-blocking terminal: wait until it takes more
+        pollfd output{STDOUT_FILENO, POLLOUT, 0};
+        if (poll(&output, 1, 1000) > 0) continue;
+      }
       if (count <= 0) return;
       bytes.remove_prefix(static_cast<std::size_t>(count));
     }

@@ -7,9 +7,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -45,16 +47,13 @@ void Type(int terminal, const std::string& bytes) {
   ASSERT_EQ(write(terminal, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
 
-TEST(TerminalTypeAhead, KeysTypedDuringTheGraphicsQuestionArriveAfterIt) {
-  TemporaryDirectory directory;
-  const std::string log = (directory.path() / "keys").string();
+// The key echo program on a new pseudo-terminal of 80x25; the terminal's side is returned.
+pid_t StartKeyEcho(int& terminal, const std::string& log) {
   const std::string program = ThisProgram();
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
-  int terminal = -1;
   const pid_t child = forkpty(&terminal, nullptr, nullptr, &size);
-  ASSERT_GE(child, 0);
   if (child == 0) {
     setenv("SLAU_KEY_ECHO", "1", 1);
     setenv("SLAU_KEY_ECHO_LOG", log.c_str(), 1);
@@ -62,6 +61,15 @@ TEST(TerminalTypeAhead, KeysTypedDuringTheGraphicsQuestionArriveAfterIt) {
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  return child;
+}
+
+TEST(TerminalTypeAhead, KeysTypedDuringTheGraphicsQuestionArriveAfterIt) {
+  TemporaryDirectory directory;
+  const std::string log = (directory.path() / "keys").string();
+  int terminal = -1;
+  const pid_t child = StartKeyEcho(terminal, log);
+  ASSERT_GE(child, 0);
   std::string output;
   EXPECT_TRUE(ReadUntil(terminal, output, "\x1b[c")) << "no device attributes question";
   Type(terminal, "x\x1b[A\xD1\x8F");  // x, Up, я
@@ -78,6 +86,26 @@ TEST(TerminalTypeAhead, KeysTypedDuringTheGraphicsQuestionArriveAfterIt) {
   std::ifstream file(log);
   for (std::string line; std::getline(file, line);) keys.push_back(line);
   EXPECT_EQ(keys, (std::vector<std::string>{"78", "00 48", "ef"}));
+}
+
+// The question turns echo and line editing off for a moment: Ctrl+C then still ends the
+// program by SIGINT with them back on.
+TEST(TerminalTypeAhead, CtrlCDuringTheGraphicsQuestionRestoresTheModes) {
+  TemporaryDirectory directory;
+  int terminal = -1;
+  const pid_t child = StartKeyEcho(terminal, (directory.path() / "keys").string());
+  ASSERT_GE(child, 0);
+  std::string output;
+  EXPECT_TRUE(ReadUntil(terminal, output, "\x1b[c")) << "no device attributes question";
+  Type(terminal, "\x03");
+  ReadUntil(terminal, output, "\x01");
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+  termios modes{};
+  ASSERT_EQ(tcgetattr(terminal, &modes), 0);
+  EXPECT_TRUE((modes.c_lflag & ICANON) && (modes.c_lflag & ECHO)) << modes.c_lflag;
+  close(terminal);
 }
 
 }  // namespace
