@@ -24,16 +24,19 @@ namespace {
 constexpr char kEscape = '\x1b';
 // A one-pixel image offered under id 31 and at once forgotten: kitty answers "OK".
 constexpr std::string_view kKittyQuery = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
-// Terminals that take an unknown application program command for a title (tmux) get theirs back:
-// the query is asked between a push and a pop of the title.
+// Terminals that take an application program command they do not know for a title (tmux) or a
+// status line (screen) get theirs back: the query is asked between a push and a pop of the title,
+// and an empty command follows it.
 constexpr std::string_view kPushTitle = "\x1b[22;0t";
+constexpr std::string_view kEmptyCommand = "\x1b_\x1b\\";
 constexpr std::string_view kPopTitle = "\x1b[23;0t";
 constexpr std::string_view kCellSizeQuery = "\x1b[16t";
 constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 constexpr std::string_view kAllQueries =
-    "\x1b[22;0t\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[23;0t\x1b[16t\x1b[c";
-static_assert(kAllQueries.size() == kPushTitle.size() + kKittyQuery.size() + kPopTitle.size() +
-                                        kCellSizeQuery.size() + kDeviceAttributesQuery.size());
+    "\x1b[22;0t\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b_\x1b\\\x1b[23;0t\x1b[16t\x1b[c";
+static_assert(kAllQueries.size() == kPushTitle.size() + kKittyQuery.size() + kEmptyCommand.size() +
+                                        kPopTitle.size() + kCellSizeQuery.size() +
+                                        kDeviceAttributesQuery.size());
 
 // Where the terminal cell size is not known, the 8x16 cell of a PC text screen.
 constexpr int kDefaultCellWidth = 8;

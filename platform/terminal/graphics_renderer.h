@@ -24,7 +24,8 @@ struct TerminalGraphics {
   std::string other_input;
 };
 
-// The questions: the kitty graphics query (between a push and a pop of the window title), the
+// The questions: the kitty graphics query (between a push and a pop of the window title, and
+// followed by an empty command, for terminals that take it for a title or a status line), the
 // cell size, then the primary device attributes, which every terminal answers, so that its reply
 // ends the wait.
 std::string_view GraphicsQueries();

@@ -67,6 +67,16 @@ class ProgramInTmux : public ::testing::Test {
   TemporaryDirectory directory_;  // the graph writes its picture files here
 };
 
+// tmux takes the kitty graphics query for a pane title: the program asks it in a way that gives
+// the title back.
+TEST_F(ProgramInTmux, AskingAboutGraphicsLeavesThePaneTitle) {
+  TmuxSession tmux("printf '\\033]2;the user\\047s title\\033\\\\'; " +
+                       ReportingCommand("tmux-256color", SlauCommand()),
+                   Directory());
+  tmux.WaitFor([](const Screen& s) { return HasLine(s, "3. Выход."); });
+  EXPECT_EQ(tmux.PaneTitle(), "the user's title");
+}
+
 // How a terminal type shows the colours of the graph (terminal colour numbers).
 struct GraphColours {
   const char* term;

@@ -208,6 +208,12 @@ Screen TmuxSession::WaitForSteady(const std::function<bool(const Screen&)>& cond
   }
 }
 
+std::string TmuxSession::PaneTitle() {
+  std::string title = Tmux("display-message -p -t test '#{pane_title}'");
+  if (!title.empty() && title.back() == '\n') title.pop_back();
+  return title;
+}
+
 std::string TmuxSession::Cursor() {
   std::string cursor = Tmux("display-message -p -t test '#{cursor_x} #{cursor_y} #{cursor_flag}'");
   if (!cursor.empty() && cursor.back() == '\n') cursor.pop_back();

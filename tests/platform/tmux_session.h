@@ -62,6 +62,7 @@ class TmuxSession {
   // a screen still being drawn is not taken for the finished one.
   Screen WaitForSteady(const std::function<bool(const Screen&)>& condition,
                        std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  std::string PaneTitle();
   // The pane's cursor: column and row (1-based) and whether it is shown.
   std::string Cursor();
 
