@@ -165,6 +165,10 @@ class TerminalPlatform final : public Platform {
   Text ReadKey(bool wait) {
     int failures = 0;
     for (;;) {
+      if (TakeResumed()) {
+        Resume();
+        failures = 0;
+      }
       wtimeout(stdscr, wait ? -1 : 0);
       wint_t code = 0;
       const int result = wget_wch(stdscr, &code);
@@ -220,6 +224,13 @@ class TerminalPlatform final : public Platform {
     }
     refresh();
     if (graphics && renderer_.ShowsPixels()) DrawPixels();
+  }
+
+  // Continued after a stop, which closed the screen behind ncurses' back: ncurses closes and
+  // opens it again (program modes, keypad, cursor), and everything is drawn anew.
+  void Resume() {
+    endwin();
+    RedrawWhole();
   }
 
   // After a resize or a return from outside: nothing of what the terminal shows is trusted.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,41 @@ void EndBySignal(int signal_number) {
   raise(signal_number);
 }
 
+volatile std::sig_atomic_t resumed = 0;
+
+void StopBySignal(int signal_number);
+
+void CatchStop() {
+  struct sigaction action {};
+  action.sa_handler = StopBySignal;
+  sigemptyset(&action.sa_mask);
+  for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+  // No SA_RESTART: the wait for a key returns when the process is continued, so that the screen
+  // comes back at once.
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+void StopBySignal(int signal_number) {
+  const int saved_errno = errno;
+  const bool was_armed = armed != 0;
+  RestoreNow();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal_number);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(signal_number);  // stopped here until continued
+  CatchStop();
+  if (was_armed) {
+    armed = 1;
+    resumed = 1;
+  }
+  errno = saved_errno;
+}
+
 void RestoreAtExit() {
   RestoreNow();
 }
@@ -64,7 +100,16 @@ void InstallTerminalSignalHandlers() {
     for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
     sigaction(signal_number, &action, nullptr);
   }
+  struct sigaction old_stop {};
+  sigaction(SIGTSTP, nullptr, &old_stop);
+  if (old_stop.sa_handler != SIG_IGN) CatchStop();
   std::atexit(RestoreAtExit);
+}
+
+bool TakeResumed() {
+  if (!resumed) return false;
+  resumed = 0;
+  return true;
 }
 
 void ArmTerminalRestore(int fd, const termios& modes, std::string_view end_sequence) {

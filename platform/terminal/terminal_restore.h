@@ -13,7 +13,13 @@ namespace slau {
 // Installed before ncurses starts, so that it leaves these signals to us. Signals ignored when
 // the program started (nohup) stay ignored. Each handler restores the terminal, then ends the
 // process by the same signal with its default action, so the exit status is the usual one.
+// A stop (Ctrl+Z, SIGTSTP) restores the terminal the same way and stops the process; when it is
+// continued, TakeResumed() tells the screen to come back.
 void InstallTerminalSignalHandlers();
+
+// Whether the process was stopped and continued since the last call: the terminal is then in
+// the shell's modes and screen, and the program's screen must be opened and drawn again.
+bool TakeResumed();
 
 // From now on a signal or exit() writes end_sequence to fd and sets the modes back.
 void ArmTerminalRestore(int fd, const termios& modes, std::string_view end_sequence);

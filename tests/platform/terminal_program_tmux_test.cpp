@@ -22,23 +22,25 @@ namespace {
 using Keys = std::vector<std::string>;
 using Condition = bool (*)(const Screen&);
 
+Keys Join(Keys first, const Keys& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 // From the main menu: the approximation with the points (0, 0) and (10, 100), a straight line
 // with A0 free and absolute deviations, then the graph from the results menu.
-const Keys kToTheResults = {"Down", "Enter", "0", "Enter", "0", "Enter", "1",
-                            "0",    "Enter", "1", "0",     "0", "End",   "n",
-                            "1",    "Enter", "y", "n",     "y", "a",     "y"};
+const Keys kEnterThePoints = {"Down", "Enter", "0", "Enter", "0", "Enter", "1",
+                              "0",    "Enter", "1", "0",     "0", "End"};
+const Keys kOptionsToTheResults = {"n", "1", "Enter", "y", "n", "y", "a", "y"};
 const Keys kResultsToGraph = {"Left", "Enter"};
+
+const Keys kToTheResults = Join(kEnterThePoints, kOptionsToTheResults);
 
 bool ShowsTheResults(const Screen& s) {
   return s.Text(23, 22, 56) == "  График     Коррекция     Выход   ";
 }
 bool ShowsTheGraph(const Screen& s) {
   return s.Text(24, 50, 78) == "Press any key to continiue...";
-}
-
-Keys Join(Keys first, const Keys& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
 }
 
 bool IsBlockElement(const std::string& character) {
@@ -296,6 +298,43 @@ TEST_F(ProgramInTmux, TheFatalReportOverTheGraph) {
   EXPECT_TRUE(HasBlockElements(before));  // still the graphics screen
   ExpectTheScreenBackAfterTooSmall(tmux, before, 70, 20);
   ExpectTheReportToEndTheProgram(tmux);
+}
+
+// Stopped with Ctrl+Z and continued with fg, mid-entry and in the graph: the shell's screen
+// meanwhile, then the program's screen whole again, and keys still work.
+TEST_F(ProgramInTmux, StoppedAndContinuedTheScreenComesBackWhole) {
+  TmuxSession tmux("exec bash --norc --noprofile -i", Directory());
+  tmux.SendKeys({"TERM=tmux-256color " + SlauCommand(), "Enter"});
+  tmux.WaitFor(AtTheMenu);
+  const struct {
+    const char* state;
+    Keys keys;
+    Condition reached;
+  } states[] = {
+      {"approximation entry",
+       {"Down", "Enter", "0", "Enter", "0", "Enter", "1"},
+       [](const Screen& s) { return HasLine(s, "данные:") && s.Text(8, 1, 3) == " 1 "; }},
+      {"graph",
+       Join({"0", "Enter", "1", "0", "0", "End"},
+            Join(Keys(kToTheResults.begin() + 13, kToTheResults.end()), kResultsToGraph)),
+       ShowsTheGraph},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.state);
+    tmux.SendKeys(state.keys);
+    const Screen before = tmux.WaitForSteady(state.reached);
+    ASSERT_TRUE(state.reached(before)) << tmux.CaptureText();
+    const std::string cursor = tmux.Cursor();
+    tmux.SendKeys({"C-z"});
+    Screen screen = tmux.WaitFor([](const Screen& s) { return HasLine(s, "Stopped"); });
+    ASSERT_TRUE(HasLine(screen, "Stopped")) << tmux.CaptureText();
+    tmux.SendKeys({"fg", "Enter"});
+    screen = tmux.WaitFor([&](const Screen& s) { return s.SameAs(before); });
+    EXPECT_TRUE(screen.SameAs(before)) << tmux.CaptureText();
+    EXPECT_EQ(tmux.Cursor(), cursor);
+  }
+  tmux.SendKeys({"x"});
+  EXPECT_TRUE(ShowsTheResults(tmux.WaitFor(ShowsTheResults))) << tmux.CaptureText();
 }
 
 struct SignalCase {
