@@ -220,7 +220,7 @@ class TerminalPlatform final : public Platform {
     } else if (presented_ && !graphics) {
       DrawText();
     } else {
-      ShowCursor(false);  // the picture lies over blank cells
+      ShowCursor(false);  // nothing presented yet, or blank cells under the pixel picture
     }
     refresh();
     if (graphics && renderer_.ShowsPixels()) DrawPixels();
