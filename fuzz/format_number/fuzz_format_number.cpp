@@ -22,6 +22,19 @@ bool IsNumberCharacter(char c) {
   return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == '+' || c == '-';
 }
 
+// The digits of the text before any exponent are a 1 and zeros.
+bool IsPowerOfTen(const std::string& text) {
+  int ones = 0;
+  for (const char c : text.substr(1, text.find('E') - 1)) {
+    if (c == '1') {
+      ++ones;
+    } else if (c != '0' && c != '.') {
+      return false;
+    }
+  }
+  return ones == 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,9 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(error <= std::fabs(static_cast<double>(value)) * 1e-6);
   // strtod gives the double nearest to the decimal text; the single nearest to that is the rule.
   FUZZ_CHECK(parsed == static_cast<float>(std::strtod(text.c_str(), nullptr)));
-  // Printing the value read back gives the same text, except among the subnormal singles: near
-  // 1E-38 they are coarser than seven digits of the decade below (" 1E-38" reads back as the
-  // single that prints " 9.999999E-39").
-  if (std::isnormal(parsed)) FUZZ_CHECK(slau::FormatNumber(parsed) == text);
+  // Printing the value read back gives the same text again, except where the singles just
+  // below a power of ten are coarser than seven digits of the decade below: " 1E+28" and
+  // " 1E-38" read back as the singles that print " 9.999999E+27" and " 9.999999E-39". Either
+  // way the new text reads back as the same single.
+  const std::string again = slau::FormatNumber(parsed);
+  FUZZ_CHECK(again == text || IsPowerOfTen(text));
+  FUZZ_CHECK(slau::ParseNumber(again) == parsed);
   return 0;
 }
