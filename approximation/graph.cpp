@@ -4,11 +4,11 @@
 
 #include "approximation/graph_frame.h"
 #include "approximation/polynomial_fit.h"
-#include "console/single_rounding.h"
 #include "console/cp866.h"
 #include "console/draw_string.h"
 #include "console/drawing.h"
 #include "console/rounding.h"
+#include "console/single_rounding.h"
 #include "console/write_number.h"
 #include "screen/graph_picture.h"
 #include "shell/program.h"

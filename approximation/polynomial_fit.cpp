@@ -5,9 +5,9 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/fit_results.h"
-#include "console/single_rounding.h"
 #include "console/cp866.h"
 #include "console/rounding.h"
+#include "console/single_rounding.h"
 #include "linear/solve_system.h"
 
 namespace slau {
