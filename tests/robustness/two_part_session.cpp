@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/key_notation.h"
+#include "platform/common/forwarding_platform.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
@@ -24,11 +25,11 @@ std::deque<Text> KeysOf(std::string_view notation) {
 
 // Scripted keys in two parts, with the callback run when the program first asks for a key
 // beyond the first part.
-class TwoPartKeys : public Platform {
+class TwoPartKeys : public ForwardingPlatform {
  public:
   TwoPartKeys(Platform& inner, std::string_view first, BetweenParts between,
               std::string_view second)
-      : inner_(inner),
+      : ForwardingPlatform(inner),
         first_(KeysOf(first)),
         between_(std::move(between)),
         second_(KeysOf(second)) {}
@@ -39,16 +40,6 @@ class TwoPartKeys : public Platform {
   }
   Text PollKey() override { return Next(false); }
   Text NextKey() override { return Next(true); }
-  void DiscardTypedKeys() override { inner_.DiscardTypedKeys(); }
-  void Pause(int milliseconds) override { inner_.Pause(milliseconds); }
-  FileError RunProgramFile(const std::string& path) override { return inner_.RunProgramFile(path); }
-  FileError ReadFile(const std::string& path, std::string& bytes) override {
-    return inner_.ReadFile(path, bytes);
-  }
-  FileError WriteFile(const std::string& path, std::string_view bytes) override {
-    return inner_.WriteFile(path, bytes);
-  }
-  void Close() override { inner_.Close(); }
 
  private:
   Text Next(bool wait) {
@@ -64,7 +55,6 @@ class TwoPartKeys : public Platform {
     return key;
   }
 
-  Platform& inner_;
   std::deque<Text> first_;
   BetweenParts between_;
   std::deque<Text> second_;
