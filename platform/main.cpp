@@ -90,6 +90,13 @@ int main(int argc, char** argv) {
   const auto keys = slau::ParseKeyNotation(notation, error);
   if (!keys) return Refuse(error);
 
+  // Opened before any console starts, so that a bad path stops the run with nothing drawn.
+  std::FILE* record_file = nullptr;
+  if (!line->record_path.empty()) {
+    record_file = std::fopen(line->record_path.c_str(), "we");
+    if (!record_file) return Refuse("cannot write " + line->record_path);
+  }
+
   std::unique_ptr<slau::Platform> base;
   slau::ConsoleChoice choice = line->console;
   if (choice == slau::ConsoleChoice::kDefault) {
@@ -123,10 +130,8 @@ int main(int argc, char** argv) {
   slau::ScriptedKeys scripted(*base, *keys);
   std::unique_ptr<slau::KeyRecorder> recorder;
   slau::Platform* platform = &scripted;
-  if (!line->record_path.empty()) {
-    std::FILE* file = std::fopen(line->record_path.c_str(), "we");
-    if (!file) return Refuse("cannot write " + line->record_path);
-    recorder = std::make_unique<slau::KeyRecorder>(scripted, file);
+  if (record_file) {
+    recorder = std::make_unique<slau::KeyRecorder>(scripted, record_file);
     platform = recorder.get();
   }
 
