@@ -18,7 +18,7 @@ void AppendWord(std::string& out, std::uint16_t value) {
 
 void SaveBlockFile(Platform& platform, const std::string& name, std::uint16_t offset,
                    std::string_view bytes) {
-  if (bytes.size() > 0xFFFF) RaiseError(kIllegalFunctionCall, "SaveBlockFile");
+  if (bytes.size() > 0xFFFF) FatalError(kIllegalFunctionCall, "SaveBlockFile");
   std::string file;
   file.reserve(kBlockFileHeaderBytes + bytes.size());
   file += static_cast<char>(kBlockFileMark);
@@ -30,9 +30,9 @@ void SaveBlockFile(Platform& platform, const std::string& name, std::uint16_t of
     case FileError::kOk:
       return;
     case FileError::kDiskFull:
-      RaiseError(kDiskFull, "SaveBlockFile");
+      FatalError(kDiskFull, "SaveBlockFile");
     default:
-      RaiseError(kPathFileAccessError, "SaveBlockFile");
+      FatalError(kPathFileAccessError, "SaveBlockFile");
   }
 }
 
@@ -43,9 +43,9 @@ std::size_t LoadBlockFile(Platform& platform, const std::string& name, std::uint
     case FileError::kOk:
       break;
     case FileError::kNotFound:
-      RaiseError(kFileNotFound, "LoadBlockFile");
+      FatalError(kFileNotFound, "LoadBlockFile");
     default:
-      RaiseError(kPathFileAccessError, "LoadBlockFile");
+      FatalError(kPathFileAccessError, "LoadBlockFile");
   }
   if (file.size() < kBlockFileHeaderBytes) return 0;
   const std::size_t announced =

@@ -10,10 +10,10 @@ namespace slau {
 
 void Console::SetColour(std::optional<long> foreground, std::optional<long> background) {
   if (foreground && (*foreground < 0 || *foreground > 31)) {
-    RaiseError(kIllegalFunctionCall, "SetColour");
+    FatalError(kIllegalFunctionCall, "SetColour");
   }
   if (background && (*background < 0 || *background > 15)) {
-    RaiseError(kIllegalFunctionCall, "SetColour");
+    FatalError(kIllegalFunctionCall, "SetColour");
   }
   if (foreground) foreground_ = static_cast<int>(*foreground);
   if (background) background_ = static_cast<int>(*background);
@@ -34,7 +34,7 @@ void Console::Locate(std::optional<long> row, std::optional<long> column,
                       (*row >= display_.window_top && *row <= display_.window_bottom);
   const bool column_ok = !column || (*column >= 1 && *column <= kScreenColumns);
   const bool visible_ok = !cursor_visible || *cursor_visible == 0 || *cursor_visible == 1;
-  if (!row_ok || !column_ok || !visible_ok) RaiseError(kIllegalFunctionCall, "Locate");
+  if (!row_ok || !column_ok || !visible_ok) FatalError(kIllegalFunctionCall, "Locate");
   if (row) display_.cursor_row = static_cast<int>(*row);
   if (column) display_.cursor_column = static_cast<int>(*column);
   if (cursor_visible) display_.cursor_shown = *cursor_visible == 1;
@@ -63,7 +63,7 @@ void Console::ClearScreen() {
 
 void Console::SetTextWindow(long top, long bottom) {
   if (top < 1 || bottom > kScreenRows || top > bottom) {
-    RaiseError(kIllegalFunctionCall, "SetTextWindow");
+    FatalError(kIllegalFunctionCall, "SetTextWindow");
   }
   display_.window_top = static_cast<int>(top);
   display_.window_bottom = static_cast<int>(bottom);

@@ -13,7 +13,7 @@ namespace {
 constexpr long kLargestStep = 32767;
 
 [[noreturn]] void Illegal() {
-  RaiseError(kIllegalFunctionCall, "RunDrawString");
+  FatalError(kIllegalFunctionCall, "RunDrawString");
 }
 
 // The decimal number at pos, 1 when there is none.

@@ -19,7 +19,7 @@ constexpr long kLargestRadius = 65535;
 
 Display& CheckedScreen(Console& console, long colour, const char* where) {
   if (console.display().mode != ScreenMode::kGraphics || colour < 0 || colour > 15) {
-    RaiseError(kIllegalFunctionCall, where);
+    FatalError(kIllegalFunctionCall, where);
   }
   console.graphics().drawing_colour = static_cast<int>(colour);
   return console.display();

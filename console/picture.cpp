@@ -11,7 +11,7 @@ namespace {
 constexpr int kPlanes = 4;
 
 void CheckGraphics(const Console& console, const char* where) {
-  if (console.display().mode != ScreenMode::kGraphics) RaiseError(kIllegalFunctionCall, where);
+  if (console.display().mode != ScreenMode::kGraphics) FatalError(kIllegalFunctionCall, where);
 }
 
 bool RectangleOnScreen(long left, long top, long width, long height) {
@@ -28,7 +28,7 @@ void CapturePicture(const Console& console, long x1, long y1, long x2, long y2,
   const long width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
   if (!RectangleOnScreen(left, top, width, height) ||
       PictureBytes(width, height) > buffer.capacity()) {
-    RaiseError(kIllegalFunctionCall, "CapturePicture");
+    FatalError(kIllegalFunctionCall, "CapturePicture");
   }
   const Display& display = console.display();
   std::uint8_t* out = buffer.data();
@@ -55,7 +55,7 @@ void PutPictureXor(Console& console, long x, long y, const PictureBuffer& buffer
   const long width = buffer.Width(), height = buffer.Height();
   if (width == 0 || height == 0) return;
   if (!RectangleOnScreen(x, y, width, height) || PictureBytes(width, height) > buffer.capacity()) {
-    RaiseError(kIllegalFunctionCall, "PutPictureXor");
+    FatalError(kIllegalFunctionCall, "PutPictureXor");
   }
   Display& display = console.display();
   const std::uint8_t* in = buffer.data() + kPictureHeaderBytes;

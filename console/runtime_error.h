@@ -18,7 +18,8 @@ struct ProcessEnd {
   int status = 0;
 };
 
-[[noreturn]] inline void RaiseError(std::string_view message, std::string_view where) {
+// Ends the process with the fatal error report of the message; does not return.
+[[noreturn]] inline void FatalError(std::string_view message, std::string_view where) {
   throw RuntimeError{std::string(message), std::string(where)};
 }
 

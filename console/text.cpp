@@ -11,7 +11,7 @@ Text Blanks(long count) {
 }
 
 Text CharText(long code) {
-  if (code < 0 || code > 255) RaiseError(kIllegalFunctionCall, "CharText");
+  if (code < 0 || code > 255) FatalError(kIllegalFunctionCall, "CharText");
   return Text(1, static_cast<char>(code));
 }
 
@@ -30,7 +30,7 @@ Text MidText(std::string_view text, long start, long count) {
 
 void SetMidText(Text& target, long start, long count, std::string_view source) {
   if (start < 1 || static_cast<std::size_t>(start) > target.size() || count < 0) {
-    RaiseError(kIllegalFunctionCall, "SetMidText");
+    FatalError(kIllegalFunctionCall, "SetMidText");
   }
   const std::size_t from = static_cast<std::size_t>(start - 1);
   const std::size_t length =

@@ -19,14 +19,14 @@ void RunProgramFile(Console& console, std::string_view name) {
     case FileError::kOk:
       return;
     case FileError::kNotFound:
-      RaiseError("File not found", "RunProgramFile");
+      FatalError("File not found", "RunProgramFile");
     case FileError::kTooManyFiles:
-      RaiseError("Too many files", "RunProgramFile");
+      FatalError("Too many files", "RunProgramFile");
     case FileError::kBadName:
-      RaiseError("Bad file name", "RunProgramFile");
+      FatalError("Bad file name", "RunProgramFile");
     case FileError::kAccessDenied:
     case FileError::kDiskFull:
-      RaiseError("Path/File access error", "RunProgramFile");
+      FatalError("Path/File access error", "RunProgramFile");
   }
 }
 
