@@ -257,18 +257,6 @@ void ExpectTheScreenBackAfterTooSmall(TmuxSession& tmux, const Screen& before, i
   EXPECT_EQ(tmux.Cursor(), cursor);
 }
 
-// The key that ends the fatal report ends the program, with the terminal restored.
-void ExpectTheReportToEndTheProgram(TmuxSession& tmux) {
-  // Keys typed during the report's pause are dropped: type until one is taken.
-  tmux.WaitFor([&](const Screen& s) {
-    tmux.SendKeys({"x"});
-    return HasLine(s, "finished");
-  });
-  const std::string text = tmux.CaptureText();
-  EXPECT_TRUE(Contains(text, "exit=1")) << text;
-  EXPECT_TRUE(Contains(text, "icanon echo")) << text;
-}
-
 TEST_F(ProgramInTmux, EveryScreenComesBackWholeAfterTheWindowWasTooSmall) {
   const std::pair<int, int> small_sizes[] = {{70, 20}, {80, 24}, {79, 25}};
   TmuxSession tmux(ReportingCommand("tmux-256color", SlauCommand()), Directory());

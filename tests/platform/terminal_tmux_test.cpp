@@ -190,14 +190,7 @@ TEST_P(TerminalInTmux, AFollowOnProgramThatCannotStartBringsTheScreenBack) {
       tmux.WaitFor([](const Screen& s) { return HasLine(s, "Hit any key to return to system"); });
   EXPECT_TRUE(HasLine(screen, "Path/File access error")) << tmux.CaptureText();
   EXPECT_TRUE(HasLine(screen, "Д О   С В И Д А Н И Я  !")) << tmux.CaptureText();
-  // Keys typed during the report's pause are dropped: type until one is taken.
-  tmux.WaitFor([&](const Screen& s) {
-    tmux.SendKeys({"x"});
-    return HasLine(s, "finished");
-  });
-  const std::string text = tmux.CaptureText();
-  EXPECT_TRUE(Contains(text, "exit=1")) << text;
-  EXPECT_TRUE(Contains(text, "icanon echo")) << text;
+  ExpectTheReportToEndTheProgram(tmux);
 }
 
 TEST_P(TerminalInTmux, KeysArriveAsTheirKeyTexts) {

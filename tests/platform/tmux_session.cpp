@@ -1,5 +1,7 @@
 #include "tests/platform/tmux_session.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -252,6 +254,16 @@ int ProgramPid(const std::string& directory) {
   int pid = 0;
   file >> pid;
   return pid;
+}
+
+void ExpectTheReportToEndTheProgram(TmuxSession& tmux) {
+  tmux.WaitFor([&](const Screen& s) {
+    tmux.SendKeys({"x"});
+    return HasLine(s, "finished");
+  });
+  const std::string text = tmux.CaptureText();
+  EXPECT_TRUE(Contains(text, "exit=1")) << text;
+  EXPECT_TRUE(Contains(text, "icanon echo")) << text;
 }
 
 }  // namespace slau::testing

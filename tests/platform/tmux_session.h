@@ -86,4 +86,8 @@ std::string ReportingCommand(const std::string& term, const std::string& program
 // The program's process id written by ReportingCommand into the directory; 0 when not there.
 int ProgramPid(const std::string& directory);
 
+// Types keys until the fatal report takes one (keys typed during its pause are dropped), then
+// expects the program of ReportingCommand to end with status 1 and the terminal restored.
+void ExpectTheReportToEndTheProgram(TmuxSession& tmux);
+
 }  // namespace slau::testing
