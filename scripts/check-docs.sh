@@ -4,7 +4,7 @@
 # `slau --help` is documented in both manual pages and both READMEs.
 #
 # Usage: scripts/check-docs.sh [path of the built slau]   (default: build/slau)
-# Needs the Debian packages groff, man-db, mandoc, desktop-file-utils, appstream-util.
+# Needs the Debian packages groff-base, man-db, mandoc, desktop-file-utils, appstream-util.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 slau=${1:-build/slau}
@@ -21,7 +21,7 @@ need() {
     exit 2
   }
 }
-need groff groff
+need groff groff-base
 need lexgrog man-db
 need mandoc mandoc
 need desktop-file-validate desktop-file-utils
