@@ -55,27 +55,41 @@ constexpr std::optional<std::uint8_t> Cp866FromUnicode(char32_t code_point) {
   return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence at text[pos]; advances pos. Returns nullopt on malformed input.
+// Decodes one UTF-8 sequence at text[pos] and advances pos past it. Only the shortest form of a
+// code point up to U+10FFFF is accepted: an overlong form, a surrogate, a stray continuation
+// byte, a lead byte that cannot start a sequence or a sequence cut short gives nullopt, with pos
+// left where it was.
 constexpr std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
+  if (lead < 0x80) {
+    ++pos;
+    return lead;
+  }
   int extra = 0;
   char32_t value = 0;
-  if (lead < 0x80) {
-    value = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
+  // The second byte's range is narrower after some lead bytes: that is what rules out the
+  // overlong forms (E0, F0), the surrogates (ED) and what lies above U+10FFFF (F4).
+  unsigned char second_low = 0x80, second_high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
     extra = 1, value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
     extra = 2, value = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
+    if (lead == 0xE0) second_low = 0xA0;
+    if (lead == 0xED) second_high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
     extra = 3, value = lead & 0x07;
+    if (lead == 0xF0) second_low = 0x90;
+    if (lead == 0xF4) second_high = 0x8F;
   } else {
-    return std::nullopt;
+    return std::nullopt;  // 80..C1 and F5..FF never start a sequence
   }
-  if (pos + extra >= text.size()) return std::nullopt;
+  if (text.size() - pos <= static_cast<std::size_t>(extra)) return std::nullopt;
   for (int i = 1; i <= extra; ++i) {
     const unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
+    const unsigned char low = i == 1 ? second_low : 0x80;
+    const unsigned char high = i == 1 ? second_high : 0xBF;
+    if (next < low || next > high) return std::nullopt;
     value = (value << 6) | (next & 0x3F);
   }
   pos += extra + 1;

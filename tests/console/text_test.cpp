@@ -77,5 +77,57 @@ TEST(Cp866Test, EveryCodeRoundTripsThroughUnicode) {
   EXPECT_FALSE(Cp866FromUtf8("€"));
 }
 
+// Only the shortest form of a code point up to U+10FFFF is a character: each case is a whole
+// sequence, accepted as its code point or refused (0).
+TEST(Cp866Test, TheUtf8DecoderTakesOnlyWellFormedSequences) {
+  const std::pair<const char*, char32_t> cases[] = {
+      {"A", U'A'},
+      {"\xC2\x80", 0x80},
+      {"\xDF\xBF", 0x7FF},
+      {"\xE0\xA0\x80", 0x800},
+      {"\xED\x9F\xBF", 0xD7FF},
+      {"\xEE\x80\x80", 0xE000},
+      {"\xEF\xBF\xBF", 0xFFFF},
+      {"\xF0\x90\x80\x80", 0x10000},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+      // Overlong forms of NUL, "/" and U+FFFF.
+      {"\xC0\x80", 0},
+      {"\xC1\xBF", 0},
+      {"\xE0\x80\xAF", 0},
+      {"\xE0\x9F\xBF", 0},
+      {"\xF0\x8F\xBF\xBF", 0},
+      // Surrogates, and what lies above U+10FFFF.
+      {"\xED\xA0\x80", 0},
+      {"\xED\xBF\xBF", 0},
+      {"\xF4\x90\x80\x80", 0},
+      {"\xF5\x80\x80\x80", 0},
+      {"\xFF", 0},
+      // Stray continuation bytes, sequences cut short or broken by another character.
+      {"\x80", 0},
+      {"\xBF", 0},
+      {"\xD0", 0},
+      {"\xE2\x82", 0},
+      {"\xF0\x9F\x98", 0},
+      {"\xD0"
+       "A",
+       0},
+      {"\xE2\x82"
+       "A",
+       0},
+  };
+  for (const auto& [bytes, code_point] : cases) {
+    const std::string_view text(bytes);
+    std::size_t pos = 0;
+    const auto decoded = DecodeUtf8(text, pos);
+    if (code_point == 0) {
+      EXPECT_FALSE(decoded) << ::testing::PrintToString(text);
+      EXPECT_EQ(pos, 0u) << ::testing::PrintToString(text);
+    } else {
+      EXPECT_EQ(decoded, std::optional<char32_t>(code_point)) << ::testing::PrintToString(text);
+      EXPECT_EQ(pos, text.size()) << ::testing::PrintToString(text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace slau
