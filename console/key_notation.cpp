@@ -70,47 +70,95 @@ std::string Hex(char prefix, unsigned char code) {
 
 }  // namespace
 
-std::optional<std::vector<Text>> ParseKeyNotation(std::string_view notation, std::string& error) {
-  std::vector<Text> keys;
-  for (std::size_t pos = 0; pos < notation.size();) {
-    const char c = notation[pos];
+std::optional<KeyNotationError> KeyNotationReader::Feed(std::string_view piece) {
+  if (pending_.empty()) return Read(piece, false);
+  std::string joined = std::move(pending_);
+  pending_.clear();
+  joined.append(piece);
+  return Read(joined, false);
+}
+
+std::optional<KeyNotationError> KeyNotationReader::Finish() {
+  std::string rest = std::move(pending_);
+  pending_.clear();
+  return Read(rest, true);
+}
+
+// Takes every complete key of data, which starts at offset_. Unless data is the last of the
+// notation, a key that data ends inside of waits in pending_ for the next piece.
+std::optional<KeyNotationError> KeyNotationReader::Read(std::string_view data, bool last) {
+  using Kind = KeyNotationError::Kind;
+  std::size_t pos = 0;
+  const auto fail = [&](Kind kind) {
+    KeyNotationError error;
+    error.kind = kind;
+    error.offset = offset_ + pos;
+    return error;
+  };
+  const auto wait_for_more = [&] {
+    pending_.assign(data.substr(pos));
+    offset_ += pos;
+  };
+  while (pos < data.size()) {
+    const char c = data[pos];
     if (c == '\n' || c == '\r') {
       ++pos;
       continue;
     }
     if (c == '{') {
-      const std::size_t close = notation.find('}', pos);
+      const std::string_view window = data.substr(pos + 1, kLongestBraced + 1);
+      const std::size_t close = window.find('}');
       if (close == std::string_view::npos) {
-        error = "key notation: unclosed '{' at offset " + std::to_string(pos);
-        return std::nullopt;
+        if (!last && window.size() <= kLongestBraced) {
+          wait_for_more();
+          return std::nullopt;
+        }
+        return fail(Kind::kUnclosedBrace);
       }
-      const std::string_view inside = notation.substr(pos + 1, close - pos - 1);
+      const std::string_view inside = window.substr(0, close);
       const auto key = ParseBraced(inside);
       if (!key) {
-        error = "key notation: unknown key {" + std::string(inside) + "}";
-        return std::nullopt;
+        KeyNotationError error = fail(Kind::kUnknownKey);
+        error.name.assign(inside);
+        return error;
       }
-      keys.push_back(*key);
-      pos = close + 1;
+      sink_(*key);
+      pos += close + 2;
       continue;
     }
-    if (c == '}') {
-      error = "key notation: stray '}' at offset " + std::to_string(pos) + " (write {x7D})";
-      return std::nullopt;
-    }
-    const std::size_t start = pos;
-    const auto code_point = DecodeUtf8(notation, pos);
+    if (c == '}') return fail(Kind::kStrayBrace);
+    std::size_t next = pos;
+    const auto code_point = DecodeUtf8(data, next);
     if (!code_point) {
-      error = "key notation: malformed UTF-8 at offset " + std::to_string(start);
-      return std::nullopt;
+      // The longest sequence has four bytes: fewer at the end may be completed by the next piece.
+      if (!last && data.size() - pos < 4) {
+        wait_for_more();
+        return std::nullopt;
+      }
+      return fail(Kind::kMalformedUtf8);
     }
     const auto code = Cp866FromUnicode(*code_point);
     if (!code) {
-      error = "key notation: '" + std::string(notation.substr(start, pos - start)) +
-              "' has no code page 866 code";
-      return std::nullopt;
+      KeyNotationError error = fail(Kind::kNoCodePage866Code);
+      error.code_point = *code_point;
+      return error;
     }
-    keys.push_back(KeyOf(false, *code));
+    sink_(KeyOf(false, *code));
+    pos = next;
+  }
+  offset_ += pos;
+  return std::nullopt;
+}
+
+std::optional<std::vector<Text>> ParseKeyNotation(std::string_view notation,
+                                                  KeyNotationError* error) {
+  std::vector<Text> keys;
+  KeyNotationReader reader([&](const Text& key) { keys.push_back(key); });
+  auto failure = reader.Feed(notation);
+  if (!failure) failure = reader.Finish();
+  if (failure) {
+    if (error) *error = std::move(*failure);
+    return std::nullopt;
   }
   return keys;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line: every option only chooses how the console is realised, or feeds it keys.
+// The command line: every option only chooses how the console is realised, or feeds it keys,
+// or names an output of a run.
 
 #include <optional>
 #include <string>
@@ -24,9 +25,10 @@ struct CommandLine {
   bool version = false;
 };
 
+// Reads the arguments (without the program name) as GNU programs do: "--option value",
+// "--option=value", unambiguous abbreviations, "-h", "-V", and "--" before arguments that are
+// not options. On refusal, nullopt and a one-line message.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
-
-extern const char kUsage[];
 
 }  // namespace slau

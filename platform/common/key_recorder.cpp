@@ -1,6 +1,10 @@
 #include "platform/common/key_recorder.h"
 
+#include <cerrno>
+
 #include "console/key_notation.h"
+#include "console/runtime_error.h"
+#include "platform/common/exit_status.h"
 
 namespace slau {
 
@@ -9,24 +13,29 @@ KeyRecorder::~KeyRecorder() {
 }
 
 Text KeyRecorder::Record(Text key) {
-  if (!key.empty() && file_) {
+  if (!key.empty() && file_ && error_number_ == 0) {
     std::string notation = FormatKeyNotation(key);
     // One line per Enter keeps a recording readable; line ends are skipped when it is replayed.
     if (key == "\r") notation += '\n';
-    std::fputs(notation.c_str(), file_);
-    std::fflush(file_);
+    if (std::fputs(notation.c_str(), file_) == EOF) error_number_ = errno;
+    Flush();
   }
   return key;
 }
 
+void KeyRecorder::Flush() {
+  if (file_ && error_number_ == 0 && std::fflush(file_) != 0) error_number_ = errno;
+}
+
 FileError KeyRecorder::RunProgramFile(const std::string& path) {
-  if (file_) std::fflush(file_);
+  Flush();
+  if (error_number_ != 0) throw ProcessEnd{kStatusOutputFailed};
   return inner_.RunProgramFile(path);
 }
 
 void KeyRecorder::Close() {
   if (file_) {
-    std::fclose(file_);
+    if (std::fclose(file_) != 0 && error_number_ == 0) error_number_ = errno;
     file_ = nullptr;
   }
   inner_.Close();

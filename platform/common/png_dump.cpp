@@ -2,21 +2,34 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "platform/common/display_picture.h"
+#include "platform/common/messages.h"
 
 namespace slau {
+namespace {
+
+// libpng would print its own line on standard error; the failure is reported by our caller.
+[[noreturn]] void EndTheWriting(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+}  // namespace
 
 bool WriteDisplayPng(const Display& display, const std::string& path, std::string& error) {
   const RgbPicture picture = DisplayPicture(display);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wbe");
   if (!file) {
-    error = "cannot write " + path;
+    error = messages::CannotWritePicture(path, errno);
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, EndTheWriting, IgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::vector<png_const_bytep> rows(picture.height);
   for (int y = 0; y < picture.height; ++y) {
@@ -35,9 +48,15 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
   } else {
     ok = false;
   }
+  int error_number = errno;  // what made a write of libpng fail, if one did
   png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) error = "cannot write the picture " + path;
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    error_number = errno;
+  }
+  if (!ok) {
+    error = messages::CannotWritePicture(path, error_number);
+  }
   return ok;
 }
 

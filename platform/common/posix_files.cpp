@@ -1,6 +1,7 @@
 #include "platform/common/posix_files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,7 +49,15 @@ FileError ExecProgramFile(const std::string& path) {
   const std::string relative = path.find('/') == std::string::npos ? "./" + path : path;
   std::vector<char*> argv{const_cast<char*>(relative.c_str()), nullptr};
   execv(relative.c_str(), argv.data());
-  return FileErrorFromErrno(errno);
+  const int error_number = errno;
+  // The file was there when it was checked: "not found" now means that what it needs to run is
+  // missing (the interpreter of its #! line, say). That is a file that cannot be run, as is one
+  // the system does not know how to start.
+  struct stat info {};
+  if ((error_number == ENOENT || error_number == ENOTDIR) && stat(path.c_str(), &info) == 0) {
+    return FileError::kAccessDenied;
+  }
+  return FileErrorFromErrno(error_number);
 }
 
 namespace {
@@ -135,6 +144,23 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
   }
   if (close(fd) != 0) return FileErrorFromErrno(errno);
   return FileError::kOk;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(fd, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A descriptor shared with a non-blocking reader: wait until it takes more.
+      pollfd output{fd, POLLOUT, 0};
+      if (poll(&output, 1, -1) >= 0 || errno == EINTR) continue;
+      return errno;
+    }
+    if (count < 0) return errno;
+    if (count == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return 0;
 }
 
 }  // namespace slau

@@ -16,6 +16,10 @@ FileError ExecProgramFile(const std::string& path);
 FileError ReadWholeFile(const std::string& path, std::string& bytes);
 FileError WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Writes every byte to the descriptor; 0, or the errno of the failure (ENOSPC when the
+// descriptor takes nothing more).
+int WriteAll(int fd, std::string_view bytes);
+
 // How an errno of open/exec maps to the file errors the program reports.
 FileError FileErrorFromErrno(int error_number);
 

@@ -2,29 +2,26 @@
 // Delivers scripted keys before any real key of the platform underneath. Scripted keys count as
 // typed at the moment they are read, so discarding typed keys leaves them in place.
 
-#include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/common/forwarding_platform.h"
+#include "platform/common/key_queue.h"
 
 namespace slau {
 
 class ScriptedKeys : public ForwardingPlatform {
  public:
+  ScriptedKeys(Platform& inner, KeyQueue keys)
+      : ForwardingPlatform(inner), keys_(std::move(keys)) {}
   ScriptedKeys(Platform& inner, const std::vector<Text>& keys)
-      : ForwardingPlatform(inner), keys_(keys.begin(), keys.end()) {}
+      : ScriptedKeys(inner, KeyQueue(keys)) {}
 
-  Text PollKey() override { return keys_.empty() ? inner_.PollKey() : Pop(); }
-  Text NextKey() override { return keys_.empty() ? inner_.NextKey() : Pop(); }
+  Text PollKey() override { return keys_.Empty() ? inner_.PollKey() : keys_.Pop(); }
+  Text NextKey() override { return keys_.Empty() ? inner_.NextKey() : keys_.Pop(); }
 
  private:
-  Text Pop() {
-    Text key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-  }
-
-  std::deque<Text> keys_;
+  KeyQueue keys_;
 };
 
 }  // namespace slau

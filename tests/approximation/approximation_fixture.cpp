@@ -10,9 +10,8 @@
 namespace slau::testing {
 
 ApproximationFixture::ApproximationFixture(std::string_view keys) : run_(CreateApproximationRun()) {
-  std::string error;
-  const auto parsed = ParseKeyNotation(keys, error);
-  EXPECT_TRUE(parsed) << error;
+  const auto parsed = ParseKeyNotation(keys);
+  EXPECT_TRUE(parsed) << keys;
   keys_ = std::make_unique<ScriptedKeys>(headless_, parsed ? *parsed : std::vector<Text>{});
   program_ = std::make_unique<Program>(*keys_);
   program_->shell.MenuChoice = 2;

@@ -29,9 +29,8 @@ constexpr std::uint8_t kBackground = MakeAttribute(7, 0);
 class CellEditorTest : public ::testing::Test {
  protected:
   void Keys(std::string_view notation) {
-    std::string error;
-    const auto keys = ParseKeyNotation(notation, error);
-    ASSERT_TRUE(keys) << error;
+    const auto keys = ParseKeyNotation(notation);
+    ASSERT_TRUE(keys) << notation;
     scripted_ = std::make_unique<ScriptedKeys>(headless_, *keys);
     console_ = std::make_unique<Console>(*scripted_);
     console_->EnterTextMode();

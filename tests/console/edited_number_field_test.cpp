@@ -26,9 +26,8 @@ constexpr std::uint8_t kBlueOnGrey = 0x71;
 class EditNumberFieldTest : public ::testing::Test {
  protected:
   void Run(std::string_view notation, int row = 5, int column = 10, int background = 3) {
-    std::string error;
-    const auto keys = ParseKeyNotation(notation, error);
-    ASSERT_TRUE(keys) << error;
+    const auto keys = ParseKeyNotation(notation);
+    ASSERT_TRUE(keys) << notation;
     scripted_ = std::make_unique<ScriptedKeys>(headless_, *keys);
     console_ = std::make_unique<Console>(*scripted_);
     console_->SetColour(4, background);

@@ -270,7 +270,7 @@ TEST_F(ProgramInTmux, EveryScreenComesBackWholeAfterTheWindowWasTooSmall) {
     const auto [columns, rows] = small_sizes[size++ % std::size(small_sizes)];
     ExpectTheScreenBackAfterTooSmall(tmux, before, columns, rows);
   }
-  ExpectTheReportToEndTheProgram(tmux);
+  ExpectTheReportToEndTheProgram(tmux, "slau: File not found in RunProgramFile");
 }
 
 // A picture file that cannot be written ends the graph with the fatal report, written over the
@@ -285,7 +285,7 @@ TEST_F(ProgramInTmux, TheFatalReportOverTheGraph) {
   EXPECT_TRUE(HasLine(before, "Path/File access error")) << tmux.CaptureText();
   EXPECT_TRUE(HasBlockElements(before));  // still the graphics screen
   ExpectTheScreenBackAfterTooSmall(tmux, before, 70, 20);
-  ExpectTheReportToEndTheProgram(tmux);
+  ExpectTheReportToEndTheProgram(tmux, "slau: Path/File access error in SaveBlockFile");
 }
 
 // Stopped with Ctrl+Z and continued with fg, mid-entry and in the graph: the shell's screen

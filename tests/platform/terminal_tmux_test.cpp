@@ -190,7 +190,7 @@ TEST_P(TerminalInTmux, AFollowOnProgramThatCannotStartBringsTheScreenBack) {
       tmux.WaitFor([](const Screen& s) { return HasLine(s, "Hit any key to return to system"); });
   EXPECT_TRUE(HasLine(screen, "Path/File access error")) << tmux.CaptureText();
   EXPECT_TRUE(HasLine(screen, "Д О   С В И Д А Н И Я  !")) << tmux.CaptureText();
-  ExpectTheReportToEndTheProgram(tmux);
+  ExpectTheReportToEndTheProgram(tmux, "slau: Path/File access error in RunProgramFile");
 }
 
 TEST_P(TerminalInTmux, KeysArriveAsTheirKeyTexts) {

@@ -256,7 +256,7 @@ int ProgramPid(const std::string& directory) {
   return pid;
 }
 
-void ExpectTheReportToEndTheProgram(TmuxSession& tmux) {
+void ExpectTheReportToEndTheProgram(TmuxSession& tmux, const std::string& report_line) {
   tmux.WaitFor([&](const Screen& s) {
     tmux.SendKeys({"x"});
     return HasLine(s, "finished");
@@ -264,6 +264,10 @@ void ExpectTheReportToEndTheProgram(TmuxSession& tmux) {
   const std::string text = tmux.CaptureText();
   EXPECT_TRUE(Contains(text, "exit=1")) << text;
   EXPECT_TRUE(Contains(text, "icanon echo")) << text;
+  const std::string lines = "\n" + text;
+  const std::size_t line = lines.find("\n" + report_line + "\n");
+  EXPECT_NE(line, std::string::npos) << text;
+  EXPECT_EQ(lines.find(report_line, line + 1 + report_line.size()), std::string::npos) << text;
 }
 
 }  // namespace slau::testing

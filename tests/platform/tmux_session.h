@@ -87,7 +87,8 @@ std::string ReportingCommand(const std::string& term, const std::string& program
 int ProgramPid(const std::string& directory);
 
 // Types keys until the fatal report takes one (keys typed during its pause are dropped), then
-// expects the program of ReportingCommand to end with status 1 and the terminal restored.
-void ExpectTheReportToEndTheProgram(TmuxSession& tmux);
+// expects the program of ReportingCommand to end with status 1, the terminal restored and the
+// report's line (say "slau: File not found in RunProgramFile") once on the shell's screen.
+void ExpectTheReportToEndTheProgram(TmuxSession& tmux, const std::string& report_line);
 
 }  // namespace slau::testing

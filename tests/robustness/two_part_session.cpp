@@ -17,9 +17,8 @@ namespace slau::testing {
 namespace {
 
 std::deque<Text> KeysOf(std::string_view notation) {
-  std::string error;
-  const auto keys = ParseKeyNotation(notation, error);
-  EXPECT_TRUE(keys) << error;
+  const auto keys = ParseKeyNotation(notation);
+  EXPECT_TRUE(keys) << notation;
   return keys ? std::deque<Text>(keys->begin(), keys->end()) : std::deque<Text>{};
 }
 

@@ -35,6 +35,17 @@ TEST(HandOverTest, ExitStatusOfTheFollowOnProgramComesBack) {
   EXPECT_EQ(line, "handed over");
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Whether NMG.EXE is missing, refused, or there but impossible to start (found only when the
+// hand-over is tried), the run ends in the report with status 1: one dump, of the report, and
+// the report's line on standard error once the console is closed.
 TEST(HandOverTest, FailuresEndInTheFatalReportWithStatus1) {
   struct Case {
     const char* setup;  // what NMG.EXE is
@@ -44,41 +55,29 @@ TEST(HandOverTest, FailuresEndInTheFatalReportWithStatus1) {
       {"missing", "File not found"},
       {"not executable", "Path/File access error"},
       {"directory", "Path/File access error"},
+      {"empty", "Path/File access error"},
+      {"missing interpreter", "Path/File access error"},
   };
   for (const Case& c : cases) {
     testing::TemporaryDirectory directory;
-    if (std::string(c.setup) == "not executable") WriteScript("NMG.EXE", "#!/bin/sh\n", 0644);
-    if (std::string(c.setup) == "directory") mkdir("NMG.EXE", 0755);
-    EXPECT_EQ(RunSlau("--headless --keys '{Up}{Enter}xy'"), 1) << c.setup;
-    std::ifstream dump("dump.txt");
-    const std::string text((std::istreambuf_iterator<char>(dump)), {});
-    EXPECT_NE(text.find(c.message), std::string::npos) << c.setup << "\n" << text;
+    const std::string setup = c.setup;
+    if (setup == "not executable") WriteScript("NMG.EXE", "#!/bin/sh\n", 0644);
+    if (setup == "directory") mkdir("NMG.EXE", 0755);
+    if (setup == "empty") WriteScript("NMG.EXE", "", 0755);
+    if (setup == "missing interpreter") WriteScript("NMG.EXE", "#!/nowhere/sh\nexit 0\n", 0755);
+    // The keys run out at the report, or one more key ends it: the same end either way.
+    for (const char* keys : {"{Up}{Enter}x", "{Up}{Enter}xy"}) {
+      EXPECT_EQ(RunSlau(std::string("--headless --keys '") + keys + "'"), 1) << c.setup;
+      std::ifstream dump("dump.txt");
+      const std::string text((std::istreambuf_iterator<char>(dump)), {});
+      EXPECT_EQ(Count(text, "mode=text"), 1) << c.setup << "\n" << text;
+      EXPECT_EQ(Count(text, "Hit any key to return to system"), 1) << c.setup << "\n" << text;
+      EXPECT_NE(text.find(c.message), std::string::npos) << c.setup << "\n" << text;
+      std::ifstream error("err.txt");
+      const std::string said((std::istreambuf_iterator<char>(error)), {});
+      EXPECT_EQ(said, "slau: " + std::string(c.message) + " in RunProgramFile\n") << c.setup;
+    }
   }
-}
-
-TEST(CommandLineTest, BadOptionsAndNotationStopWithStatus2) {
-  testing::TemporaryDirectory directory;
-  EXPECT_EQ(RunSlau("--bogus"), 2);
-  EXPECT_EQ(RunSlau("--headless --keys '{Nope}'"), 2);
-  EXPECT_EQ(RunSlau("--headless --keys-file missing.txt"), 2);
-  EXPECT_EQ(RunSlau("--dump x.txt"), 2);
-  EXPECT_EQ(RunSlau("--help"), 0);
-}
-
-TEST(CommandLineTest, HeadlessDumpAndRecording) {
-  testing::TemporaryDirectory directory;
-  std::ofstream("keys.txt") << "{Down}\n{Down}{Up}";
-  ASSERT_EQ(RunSlau("--headless --keys-file keys.txt --keys Я --record rec.txt --dump d.txt"), 0);
-  std::ifstream dump("d.txt");
-  std::string header, row;
-  std::getline(dump, header);
-  EXPECT_EQ(header, "mode=text cursor=17,1 shown=0 window=1,24");
-  int lines = 1;
-  while (std::getline(dump, row)) ++lines;
-  EXPECT_EQ(lines, 51);
-  std::ifstream record("rec.txt");
-  const std::string recorded((std::istreambuf_iterator<char>(record)), {});
-  EXPECT_EQ(recorded, "{Down}{Down}{Up}Я");
 }
 
 }  // namespace

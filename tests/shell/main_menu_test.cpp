@@ -98,8 +98,8 @@ TEST(MainMenuTest, LeavingWithoutTheFollowOnProgramEndsInTheFatalReport) {
   EXPECT_EQ(testing::RowText(waiting.display, 24, 1, 32), "Hit any key to return to system ");
   EXPECT_EQ(testing::RowText(waiting.display, 25, 50, 28), "Press any key to continue...");
   EXPECT_EQ(waiting.display.At(24, 1).attribute, 0x36);
-  EXPECT_EQ(waiting.status, 0);  // the keys ran out at the report's wait
-
+  // Once the report is shown the run has failed, whether a key ends its wait or the keys run out.
+  EXPECT_EQ(waiting.status, 1);
   EXPECT_EQ(RunSession("{Up}{Enter}x ").status, 1);
 }
 

@@ -14,9 +14,8 @@
 namespace slau::testing {
 
 SessionResult RunSession(std::string_view key_notation) {
-  std::string error;
-  const auto keys = ParseKeyNotation(key_notation, error);
-  EXPECT_TRUE(keys) << error;
+  const auto keys = ParseKeyNotation(key_notation);
+  EXPECT_TRUE(keys) << key_notation;
   HeadlessPlatform headless;
   ScriptedKeys scripted(headless, keys ? *keys : std::vector<Text>{});
   auto program = std::make_unique<Program>(scripted);

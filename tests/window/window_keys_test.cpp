@@ -12,9 +12,8 @@ namespace {
 
 // The key texts of a key notation (one key or none).
 std::vector<Text> Keys(const std::string& notation) {
-  std::string error;
-  const auto keys = ParseKeyNotation(notation, error);
-  EXPECT_TRUE(keys) << error;
+  const auto keys = ParseKeyNotation(notation);
+  EXPECT_TRUE(keys) << notation;
   return keys ? *keys : std::vector<Text>{};
 }
 
@@ -81,8 +80,11 @@ TEST(WindowKeys, TextInputGivesOneKeyPerCharacterWithACodePage866Code) {
   for (const auto& [utf8, notation] : cases) {
     EXPECT_EQ(KeyTextsFromTextInput(utf8), Keys(notation)) << utf8;
   }
-  // A truncated sequence at the end carries no character.
-  EXPECT_EQ(KeyTextsFromTextInput("a\xD0"), Keys("a"));
+  // A truncated sequence at the end carries no character; neither does anything malformed, such
+  // as the overlong forms of "/" and NUL or a surrogate, which a lax decoder would take.
+  for (const char* malformed : {"a\xD0", "a\xE0\x80\xAF", "a\xC0\x80", "a\xED\xA0\x80"}) {
+    EXPECT_EQ(KeyTextsFromTextInput(malformed), Keys("a")) << ::testing::PrintToString(malformed);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -29,9 +30,8 @@ namespace slau {
 namespace {
 
 std::vector<Text> Keys(std::string_view notation) {
-  std::string error;
-  const auto keys = ParseKeyNotation(notation, error);
-  EXPECT_TRUE(keys) << error;
+  const auto keys = ParseKeyNotation(notation);
+  EXPECT_TRUE(keys) << notation;
   return keys ? *keys : std::vector<Text>{};
 }
 
@@ -162,18 +162,19 @@ TEST_F(WindowSessionTest, ScriptedSessionsDrawThePixelsOfThePngDump) {
     program << "\x7f\x01garbage\n";
   }
   std::filesystem::permissions("NMG.EXE", std::filesystem::perms::owner_all);
-  const char* sessions[] = {
-      "{Down}",
-      "{Enter}2{Enter}1.5{Enter}",  // a blinking prompt and the cursor of the entry field
-      "{Down}{Enter}0{Enter}0{Enter}10{Enter}100{End}n1{Enter}yNyay{Left}{Enter}",  // the graph
-      "{Up}{Enter}x",  // the failed hand-over
+  const std::pair<const char*, int> sessions[] = {
+      {"{Down}", 0},
+      {"{Enter}2{Enter}1.5{Enter}", 0},  // a blinking prompt and the cursor of the entry field
+      {"{Down}{Enter}0{Enter}0{Enter}10{Enter}100{End}n1{Enter}yNyay{Left}{Enter}", 0},  // graph
+      {"{Up}{Enter}x", 1},  // the failed hand-over
   };
-  for (const char* keys : sessions) {
+  for (const auto& [keys, status] : sessions) {
     SCOPED_TRACE(keys);
     const std::string png = "dump.png";
     const std::string command = testing::ShellQuote(SLAU_BINARY) + " --headless --keys " +
                                 testing::ShellQuote(keys) + " --dump /dev/null --dump-png " + png;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == status) << command;
     const auto picture = testing::ReadPng(png);
     ASSERT_TRUE(picture);
 
@@ -183,7 +184,7 @@ TEST_F(WindowSessionTest, ScriptedSessionsDrawThePixelsOfThePngDump) {
       EXPECT_TRUE(WindowShowsFrame(window, window.ShownFrame()));
     });
     EXPECT_TRUE(window_checked);
-    EXPECT_EQ(outcome.status, kWindowClosedStatus);
+    EXPECT_EQ(outcome.status, status == 0 ? kWindowClosedStatus : status);
     ASSERT_TRUE(outcome.frame);
 
     // The dump shows the graphics screen at 640x200, the window each of its rows twice.
@@ -209,11 +210,14 @@ TEST_F(WindowSessionTest, EachKeyThatChangesTheScreenDrawsOneFrame) {
 }
 
 TEST_F(WindowSessionTest, ClosingTheWindowEndsTheRunAnywhere) {
-  // In the middle of the linear system's entry, and on the fatal report without NMG.EXE.
-  for (const char* keys : {"{Enter}3{Enter}1{Enter}", "{Down}{Down}{Enter}x"}) {
+  // In the middle of the linear system's entry, and on the fatal report without NMG.EXE, which
+  // has ended the run with its own status already.
+  const std::pair<const char*, int> cases[] = {{"{Enter}3{Enter}1{Enter}", kWindowClosedStatus},
+                                               {"{Down}{Down}{Enter}x", 1}};
+  for (const auto& [keys, status] : cases) {
     SCOPED_TRACE(keys);
     const Outcome outcome = RunInWindow(keys);
-    EXPECT_EQ(outcome.status, kWindowClosedStatus);
+    EXPECT_EQ(outcome.status, status);
   }
 }
 

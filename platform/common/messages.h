@@ -1,0 +1,54 @@
+#pragma once
+// Every text the command line shows the user: the help, the version and the one-line messages
+// of refusals and failures, gathered in one place so that they can be translated together.
+// A name or text that came from outside goes through Printable first: a message never carries
+// control characters or bytes that are not UTF-8.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/key_notation.h"
+
+namespace slau::messages {
+
+std::string Help();
+std::string Version();
+
+// The text as it may be shown: printable UTF-8 kept, every other byte as \xHH.
+std::string Printable(std::string_view text);
+// The one line of a message on standard error: "slau: " and the message.
+std::string Line(std::string_view message);
+
+// The command line.
+std::string UnknownOption(std::string_view option);
+std::string AmbiguousOption(std::string_view option, std::string_view candidates);
+std::string UnexpectedArgument(std::string_view argument);
+std::string OptionNeedsValue(std::string_view option);
+std::string OptionTakesNoValue(std::string_view option);
+std::string OptionNeedsFileName(std::string_view option);
+std::string OneConsoleOnly();
+std::string DumpNeedsHeadless();
+std::string NoTerminalAndNoDisplay();
+
+// Key sources: a --keys text, a key file, standard input.
+std::string KeysOption();
+std::string KeyFile(std::string_view path);
+std::string CannotReadKeyFile(std::string_view path, int error_number);
+std::string TooManyKeys(std::string_view source, std::size_t limit);
+std::string BadKeyNotation(std::string_view source, const KeyNotationError& error);
+
+// Outputs that could not be written completely.
+std::string StandardOutput();
+std::string CannotWriteHelp(int error_number);
+std::string CannotWriteDump(std::string_view target, int error_number);
+// error_number 0: the encoder failed without a system error.
+std::string CannotWritePicture(std::string_view path, int error_number);
+std::string CannotWriteRecord(std::string_view path, int error_number);
+
+// How the run ended.
+std::string FatalReport(std::string_view report_utf8);
+std::string InternalError(std::string_view what);
+std::string OutOfMemory();
+
+}  // namespace slau::messages

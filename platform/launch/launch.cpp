@@ -1,0 +1,162 @@
+#include "platform/launch/launch.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "console/cp866.h"
+#include "console/display_dump.h"
+#include "platform/common/command_line.h"
+#include "platform/common/dump_output.h"
+#include "platform/common/exit_status.h"
+#include "platform/common/key_recorder.h"
+#include "platform/common/key_sources.h"
+#include "platform/common/messages.h"
+#include "platform/common/png_dump.h"
+#include "platform/common/posix_files.h"
+#include "platform/common/scripted_keys.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/terminal/terminal_platform.h"
+#include "platform/window/window_platform.h"
+#include "shell/program.h"
+#include "shell/run_program.h"
+
+namespace slau {
+namespace {
+
+// One line on standard error; nothing more can be done when that fails.
+void Say(std::string_view message) {
+  WriteAll(STDERR_FILENO, messages::Line(message));
+}
+
+int Refuse(std::string_view message) {
+  Say(message);
+  return kStatusRefused;
+}
+
+// A standard stream closed when the program starts would be taken by the first file it opens,
+// and a dump or a message would land there. A closed one gets /dev/null, opened against the
+// stream's direction for standard input and output: writing the dump to a closed standard output
+// then fails, and is reported, as it would without the stand-in.
+void OccupyClosedStandardStreams() {
+  const struct {
+    int fd;
+    int flags;
+  } streams[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_WRONLY}};
+  for (const auto& stream : streams) {
+    if (fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int fd = open("/dev/null", stream.flags);
+    if (fd >= 0 && fd != stream.fd) {
+      dup2(fd, stream.fd);
+      close(fd);
+    }
+  }
+}
+
+bool HasGraphicalDisplay() {
+  const char* x_display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x_display && *x_display) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv, const LaunchHooks& hooks) {
+  OccupyClosedStandardStreams();
+
+  std::string error;
+  const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!line) return Refuse(error);
+  if (line->help || line->version) {
+    const std::string text = line->help ? messages::Help() : messages::Version();
+    if (const int error_number = WriteAll(STDOUT_FILENO, text); error_number != 0) {
+      Say(messages::CannotWriteHelp(error_number));
+      return kStatusOutputFailed;
+    }
+    return kStatusNormal;
+  }
+
+  KeyQueue keys;
+  if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
+
+  // Opened before any console starts, so that a bad path stops the run with nothing drawn.
+  std::FILE* record_file = nullptr;
+  if (!line->record_path.empty()) {
+    record_file = std::fopen(line->record_path.c_str(), "we");
+    if (!record_file) {
+      Say(messages::CannotWriteRecord(line->record_path, errno));
+      return kStatusOutputFailed;
+    }
+  }
+
+  bool output_failed = false;
+  DumpOutput dump(line->dump_path);
+  std::unique_ptr<Platform> base;
+  ConsoleChoice choice = line->console;
+  if (choice == ConsoleChoice::kDefault) {
+    choice = isatty(STDIN_FILENO) ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
+  }
+  switch (choice) {
+    case ConsoleChoice::kHeadless:
+      base = std::make_unique<HeadlessPlatform>(
+          [&, png_path = line->dump_png_path](const Display& display) {
+            bool written = true;
+            std::string message;
+            if (!dump.Write(DumpDisplay(display), message)) {
+              Say(message);
+              written = false;
+            }
+            if (!png_path.empty() && !WriteDisplayPng(display, png_path, message)) {
+              Say(message);
+              written = false;
+            }
+            if (!written) output_failed = true;
+            return written;
+          },
+          [&] { dump.TakeBack(); });
+      break;
+    case ConsoleChoice::kTerminal:
+      base = CreateTerminalPlatform(error);
+      if (!base) return Refuse(error);
+      break;
+    case ConsoleChoice::kWindow:
+    case ConsoleChoice::kDefault:
+      if (line->console == ConsoleChoice::kDefault && !HasGraphicalDisplay()) {
+        return Refuse(messages::NoTerminalAndNoDisplay());
+      }
+      base = CreateWindowPlatform(error);
+      if (!base) return Refuse(error);
+      break;
+  }
+
+  ScriptedKeys scripted(*base, std::move(keys));
+  Platform* platform = &scripted;
+  std::unique_ptr<KeyRecorder> recorder;
+  if (record_file) {
+    recorder = std::make_unique<KeyRecorder>(scripted, record_file);
+    platform = recorder.get();
+  }
+  std::unique_ptr<Platform> wrapper;
+  if (hooks.wrap_platform) {
+    wrapper = hooks.wrap_platform(*platform);
+    platform = wrapper.get();
+  }
+
+  auto program = std::make_unique<Program>(*platform);
+  std::string report;
+  const int status = RunProgram(*program, &report);
+  // The platform is closed now (the terminal restored): what ended the run can be read.
+  if (!report.empty()) Say(messages::FatalReport(Utf8FromCp866(report)));
+  if (recorder && recorder->error_number() != 0) {
+    Say(messages::CannotWriteRecord(line->record_path, recorder->error_number()));
+    output_failed = true;
+  }
+  return output_failed ? kStatusOutputFailed : status;
+}
+
+}  // namespace slau
