@@ -2,6 +2,7 @@
 // The one seam between the core and the outside world. The core owns what is shown; a
 // platform presents it, hands out keys, starts the follow-on program and reads/writes files.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 namespace slau {
 
 enum class FileError { kOk, kNotFound, kAccessDenied, kTooManyFiles, kBadName, kDiskFull };
+
+// The most ReadFile gives of a file: the largest file the program reads, a block file, is a
+// 7-byte header and at most 65 535 bytes of data.
+inline constexpr std::size_t kMostFileBytes = 7 + 65535;
 
 class Platform {
  public:
@@ -29,6 +34,7 @@ class Platform {
   // Replaces the process by the program in the file (a relative path is taken from the current
   // directory). Closes down first, as at a normal end. Returns only when it failed.
   virtual FileError RunProgramFile(const std::string& path) = 0;
+  // Reads the file's first bytes, kMostFileBytes of them at most, however long it is.
   virtual FileError ReadFile(const std::string& path, std::string& bytes) = 0;
   virtual FileError WriteFile(const std::string& path, std::string_view bytes) = 0;
 

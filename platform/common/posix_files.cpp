@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <cerrno>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace slau {
@@ -62,11 +64,11 @@ FileError ExecProgramFile(const std::string& path) {
 
 namespace {
 
-// Opens a file to be read or written whole. Only a regular file will do: a directory, a named
-// pipe or a device is refused, and O_NONBLOCK keeps the open of a pipe from waiting for the
-// other end (on a regular file it changes nothing).
-int OpenRegularFile(const std::string& path, int flags, FileError& error) {
-  const int fd = open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+// Opens a file to be read. Only a regular file will do: a directory, a named pipe or a device is
+// refused, and O_NONBLOCK keeps the open of a pipe from waiting for a writer (on a regular file
+// it changes nothing).
+int OpenRegularFile(const std::string& path, FileError& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     error = FileErrorFromErrno(errno);
     return -1;
@@ -82,14 +84,14 @@ int OpenRegularFile(const std::string& path, int flags, FileError& error) {
 
 }  // namespace
 
-FileError ReadWholeFile(const std::string& path, std::string& bytes) {
+FileError ReadWholeFile(const std::string& path, std::string& bytes, std::size_t most_bytes) {
   FileError error = FileError::kOk;
-  const int fd = OpenRegularFile(path, O_RDONLY, error);
+  const int fd = OpenRegularFile(path, error);
   if (fd < 0) return error;
   bytes.clear();
   char buffer[65536];
-  for (;;) {
-    const ssize_t count = read(fd, buffer, sizeof buffer);
+  while (bytes.size() < most_bytes) {
+    const ssize_t count = read(fd, buffer, std::min(sizeof buffer, most_bytes - bytes.size()));
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       const int error_number = errno;
@@ -126,26 +128,6 @@ class FileSizeSignalIgnored {
 
 }  // namespace
 
-FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const FileSizeSignalIgnored file_size_signal_ignored;
-  FileError error = FileError::kOk;
-  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, error);
-  if (fd < 0) return error;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      const int error_number = count < 0 ? errno : ENOSPC;
-      close(fd);
-      return FileErrorFromErrno(error_number);
-    }
-    done += static_cast<std::size_t>(count);
-  }
-  if (close(fd) != 0) return FileErrorFromErrno(errno);
-  return FileError::kOk;
-}
-
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(fd, bytes.data(), bytes.size());
@@ -161,6 +143,68 @@ int WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
   return 0;
+}
+
+namespace {
+
+// What the name stands for now, and whether a save may replace it: a regular file that may be
+// written (so that a read-only picture stays as it is) and a symbolic link (replaced itself,
+// never followed); nothing else. Gives the mode the new file keeps, or 0 for a new name.
+FileError CheckReplaceable(const std::string& path, mode_t& mode) {
+  mode = 0;
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    return errno == ENOENT ? FileError::kOk : FileErrorFromErrno(errno);
+  }
+  if (S_ISLNK(info.st_mode)) return FileError::kOk;
+  if (!S_ISREG(info.st_mode)) return FileError::kAccessDenied;
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return FileErrorFromErrno(errno);
+  mode = info.st_mode & 07777;
+  return FileError::kOk;
+}
+
+// Creates a new file beside the name, which only this process knows; -1 with the error.
+int CreateFileBeside(const std::string& path, std::string& created, int& error_number) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    created =
+        directory + "." + name + "." + std::to_string(getpid()) + "." + std::to_string(attempt);
+    const int fd =
+        open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+      error_number = fd < 0 ? errno : 0;
+      return fd;
+    }
+  }
+  error_number = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+// The bytes go to a new file in the same directory, which replaces the name only once every
+// byte is on the disk: a save that fails (a full disk, a file-size limit) leaves the file that
+// was there as it was.
+FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const FileSizeSignalIgnored file_size_signal_ignored;
+  mode_t mode = 0;
+  if (const FileError error = CheckReplaceable(path, mode); error != FileError::kOk) return error;
+  std::string created;
+  int error_number = 0;
+  const int fd = CreateFileBeside(path, created, error_number);
+  if (fd < 0) return FileErrorFromErrno(error_number);
+  error_number = WriteAll(fd, bytes);
+  if (error_number == 0 && mode != 0 && fchmod(fd, mode) != 0) error_number = errno;
+  if (error_number == 0 && fsync(fd) != 0) error_number = errno;
+  if (close(fd) != 0 && error_number == 0) error_number = errno;
+  if (error_number == 0 && rename(created.c_str(), path.c_str()) != 0) error_number = errno;
+  if (error_number != 0) {
+    unlink(created.c_str());
+    return FileErrorFromErrno(error_number);
+  }
+  return FileError::kOk;
 }
 
 }  // namespace slau

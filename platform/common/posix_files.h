@@ -13,7 +13,11 @@ FileError CheckProgramFile(const std::string& path);
 // Replaces the process by the program in the file; returns only when that failed.
 FileError ExecProgramFile(const std::string& path);
 
-FileError ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads the file's first bytes, at most most_bytes of them; only a regular file is read.
+FileError ReadWholeFile(const std::string& path, std::string& bytes,
+                        std::size_t most_bytes = kMostFileBytes);
+// Replaces the file by one holding the bytes, or creates it; only a regular file or a symbolic
+// link (which is replaced, not followed) gives way. The old file stays when the write fails.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes);
 
 // Writes every byte to the descriptor; 0, or the errno of the failure (ENOSPC when the

@@ -1,6 +1,7 @@
 // A disk that cannot take the picture files: the save ends the run with the fatal report "Disk
-// full". A file-size limit also raises SIGXFSZ, which must not kill the program first. Each case
-// runs in a child process, so that the limit or the mount stays there.
+// full", and the picture that was there before stays as it was. A file-size limit also raises
+// SIGXFSZ, which must not kill the program first. Each case runs in a child process, so that the
+// limit or the mount stays there.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,8 +10,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/robustness/child_process.h"
 #include "tests/robustness/two_part_session.h"
@@ -49,15 +54,37 @@ class FullDiskTest : public ::testing::Test {
   testing::TemporaryDirectory directory_;
 };
 
-TEST_F(FullDiskTest, AFileSizeLimitEndsTheSaveWithDiskFull) {
+std::string FileBytes(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileBytes(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The names in the working directory, sorted: what a save leaves behind.
+std::string Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+  return joined;
+}
+
+TEST_F(FullDiskTest, AFileSizeLimitEndsTheSaveWithDiskFullAndTheOldPictureStays) {
+  WriteFileBytes("EKR1", "the picture of an earlier run");
   const auto outcome = testing::RunInChild([] {
     LimitFileSize();
     return ReportOf(testing::RunSession(kGraphThenReportKey));
   });
   ASSERT_EQ(EndOf(outcome), "exit 0");
   EXPECT_EQ(outcome.report, "status 1, Disk full, report");
-  EXPECT_EQ(std::filesystem::file_size("EKR1"), kFileSizeLimit);
-  EXPECT_FALSE(std::filesystem::exists("EKR2"));
+  EXPECT_EQ(FileBytes("EKR1"), "the picture of an earlier run");
+  EXPECT_EQ(Names(), "EKR1");  // nothing half-written left beside it
 }
 
 TEST_F(FullDiskTest, TheProgramUnderAFileSizeLimitEndsWithTheFatalStatus) {
@@ -70,29 +97,34 @@ TEST_F(FullDiskTest, TheProgramUnderAFileSizeLimitEndsWithTheFatalStatus) {
     return std::string("cannot start " SLAU_BINARY);
   });
   EXPECT_EQ(EndOf(outcome), "exit 1") << outcome.report;
-  EXPECT_EQ(std::filesystem::file_size("EKR1"), kFileSizeLimit);
+  EXPECT_EQ(Names(), "");
 }
 
-// A real full disk: a tmpfs with room for one picture file, mounted over the working directory
-// in a mount namespace of the child's own, so that it goes away with the child.
-TEST_F(FullDiskTest, ASmallFileSystemTakesEkr1AndEndsTheSaveOfEkr2WithDiskFull) {
+// A real full disk: a tmpfs of eight pages, mounted over the working directory in a mount
+// namespace of the child's own, so that it goes away with the child. An EKR2 of an earlier run
+// takes one page and the new EKR1 six: the new EKR2 does not fit, and the old one stays.
+TEST_F(FullDiskTest, ASmallFileSystemTakesEkr1AndKeepsTheOldEkr2WhenTheNewOneDoesNotFit) {
   const std::string directory = directory_.path().string();
   const auto outcome = testing::RunInChild([&] {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
-        mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=24k") != 0 ||
+        mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=32k") != 0 ||
         chdir(directory.c_str()) != 0) {
       _exit(testing::kChildCannotSetUp);
     }
+    WriteFileBytes("EKR2", "the picture of an earlier run");
     std::string report = ReportOf(testing::RunSession(kGraphThenReportKey));
     std::error_code error;
     report += ", EKR1 " + std::to_string(std::filesystem::file_size("EKR1", error));
+    report += ", EKR2 " + FileBytes("EKR2") + ", " + Names();
     return report;
   });
   if (outcome.exited && outcome.status == testing::kChildCannotSetUp) {
     GTEST_SKIP() << "cannot mount a tmpfs in a mount namespace here";
   }
   ASSERT_EQ(EndOf(outcome), "exit 0");
-  EXPECT_EQ(outcome.report, "status 1, Disk full, report, EKR1 21407");
+  EXPECT_EQ(outcome.report,
+            "status 1, Disk full, report, EKR1 21407, EKR2 the picture of an earlier run, EKR1 "
+            "EKR2");
   EXPECT_FALSE(std::filesystem::exists("EKR1"));  // it was on the tmpfs only
 }
 

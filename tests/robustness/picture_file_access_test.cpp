@@ -113,6 +113,21 @@ TEST_F(PictureFileAccessTest, AnUnreadableEkr2StopsThePreviousGraph) {
   ExpectAccessErrorReport();
 }
 
+// A symbolic link named EKR1 is replaced by the picture, never followed: the file it pointed to,
+// here outside the working directory, stays as it was.
+TEST_F(PictureFileAccessTest, ALinkNamedEkr1IsReplacedNotWrittenThrough) {
+  const std::filesystem::path outside =
+      directory_.path().parent_path() / (directory_.path().filename().string() + "-outside");
+  std::ofstream(outside, std::ios::binary) << "someone else's file";
+  std::filesystem::create_symlink(outside, "EKR1");
+  const auto result = testing::RunSession(std::string(kToFirstGraph) + "{Esc}");
+  EXPECT_EQ(result.status, 0) << testing::ScreenText(result.display);
+  EXPECT_EQ(FileBytes(outside.string()), "someone else's file");
+  EXPECT_FALSE(std::filesystem::is_symlink("EKR1"));
+  EXPECT_EQ(FileBytes("EKR1").size(), 21407u);
+  std::filesystem::remove(outside);
+}
+
 // A named pipe waits for a writer when opened for reading and for a reader when opened for
 // writing: neither may hold the program up.
 TEST_F(PictureFileAccessTest, AFifoNamedEkr1StopsTheFirstSaveAtOnce) {
