@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/common/scripted_keys.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/terminal/terminal_platform.h"
+#include "platform/terminal/terminal_restore.h"
 #include "platform/window/window_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
@@ -58,6 +61,30 @@ void OccupyClosedStandardStreams() {
   }
 }
 
+// An exception that nothing caught: the terminal first, then one line that says what it was,
+// then the abort that such an end always was (its status and core dump).
+[[noreturn]] void EndOnUncaughtException() {
+  RestoreTerminalNow();
+  try {
+    std::string message = messages::InternalError("std::terminate without an exception");
+    try {
+      if (const std::exception_ptr exception = std::current_exception()) {
+        std::rethrow_exception(exception);
+      }
+    } catch (const std::bad_alloc&) {
+      message = messages::OutOfMemory();
+    } catch (const std::exception& exception) {
+      message = messages::InternalError(exception.what());
+    } catch (...) {
+      message = messages::InternalError("an exception of an unknown type");
+    }
+    Say(message);
+  } catch (...) {
+    // No memory left even for the message: the abort still says what happened.
+  }
+  std::abort();
+}
+
 bool HasGraphicalDisplay() {
   const char* x_display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -68,6 +95,7 @@ bool HasGraphicalDisplay() {
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   OccupyClosedStandardStreams();
+  std::set_terminate(EndOnUncaughtException);
 
   std::string error;
   const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);

@@ -29,6 +29,7 @@ void RestoreNow() {
   while (done < prepared.end_length) {
     const ssize_t count =
         write(prepared.fd, prepared.end_sequence + done, prepared.end_length - done);
+    if (count < 0 && errno == EINTR) continue;
     if (count <= 0) break;
     done += static_cast<std::size_t>(count);
   }
@@ -84,6 +85,26 @@ void RestoreAtExit() {
   RestoreNow();
 }
 
+constexpr int kCrashSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS};
+
+// The crash handlers' own stack: a stack overflow leaves none to run them on.
+alignas(16) char crash_stack[64 * 1024];
+
+void CatchCrashes() {
+  stack_t stack{};
+  stack.ss_sp = crash_stack;
+  stack.ss_size = sizeof crash_stack;
+  sigaltstack(&stack, nullptr);
+  for (const int signal_number : kCrashSignals) {
+    struct sigaction action {};
+    action.sa_handler = EndBySignal;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
 }  // namespace
 
 void InstallTerminalSignalHandlers() {
@@ -103,6 +124,7 @@ void InstallTerminalSignalHandlers() {
   struct sigaction old_stop {};
   sigaction(SIGTSTP, nullptr, &old_stop);
   if (old_stop.sa_handler != SIG_IGN) CatchStop();
+  CatchCrashes();
   std::atexit(RestoreAtExit);
 }
 
@@ -124,6 +146,10 @@ void ArmTerminalRestore(int fd, const termios& modes, std::string_view end_seque
 
 void DisarmTerminalRestore() {
   armed = 0;
+}
+
+void RestoreTerminalNow() {
+  RestoreNow();
 }
 
 }  // namespace slau

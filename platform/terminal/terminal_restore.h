@@ -1,8 +1,9 @@
 #pragma once
-// Restores the terminal when the process ends by a signal (Ctrl+C, SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT) or by exit() while the screen is in program mode. A signal handler may only make
-// async-signal-safe calls, so the restore is prepared beforehand: the terminal modes saved
-// before the screen was opened and the control strings that end the screen.
+// Restores the terminal whichever way the process ends while the screen is in program mode: a
+// signal (Ctrl+C, SIGINT, SIGTERM, SIGHUP, SIGQUIT), a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// SIGTRAP, SIGSYS), an abort (SIGABRT, also after an uncaught exception) or exit(). A signal
+// handler may only make async-signal-safe calls, so the restore is prepared beforehand: the
+// terminal modes saved before the screen was opened and the control strings that end the screen.
 
 #include <string_view>
 
@@ -12,7 +13,9 @@ namespace slau {
 
 // Installed before ncurses starts, so that it leaves these signals to us. Signals ignored when
 // the program started (nohup) stay ignored. Each handler restores the terminal, then ends the
-// process by the same signal with its default action, so the exit status is the usual one.
+// process by the same signal with its default action, so the exit status is the usual one and
+// a crash still leaves its core dump. The crash handlers run on a stack of their own, so that a
+// stack overflow is handled too.
 // A stop (Ctrl+Z, SIGTSTP) restores the terminal the same way and stops the process; when it is
 // continued, TakeResumed() tells the screen to come back.
 void InstallTerminalSignalHandlers();
@@ -25,5 +28,8 @@ bool TakeResumed();
 void ArmTerminalRestore(int fd, const termios& modes, std::string_view end_sequence);
 // The screen was closed the ordinary way; nothing is left to restore.
 void DisarmTerminalRestore();
+// Restores the terminal now if a restore is armed (async-signal-safe): for a way out that is
+// not a signal, such as an uncaught exception, before its message is written.
+void RestoreTerminalNow();
 
 }  // namespace slau

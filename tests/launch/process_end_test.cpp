@@ -1,5 +1,5 @@
 // How a run ends when something outside the program's screens goes wrong: an output whose
-// reader has gone, a key source without end.
+// reader has gone, a key source without end, an exception that nothing caught.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -60,6 +60,24 @@ TEST(ProcessEndTest, AnEndlessKeySourceIsRefusedWithinABoundedMemory) {
   EXPECT_EQ(run.err, "slau: key file /dev/zero: more than 16777216 keys\n");
   EXPECT_EQ(run.status, 2);
 #endif
+}
+
+TEST(ProcessEndTest, AnExceptionNothingCaughtIsOneLineAndTheAbort) {
+  testing::TemporaryDirectory directory;
+  const struct {
+    const char* kind;
+    const char* message;
+  } cases[] = {
+      {"exception", "slau: internal error: a test of an exception nothing catches\n"},
+      {"bad_alloc", "slau: out of memory\n"},
+  };
+  for (const auto& c : cases) {
+    // exec: the shell would add a line of its own about the abort.
+    const auto run = RunShell("ulimit -c 0; SLAU_TEST_CRASH=" + std::string(c.kind) +
+                              " exec $CRASHING --headless --keys '{Down}{F10}'");
+    EXPECT_EQ(run.err, c.message) << c.kind;
+    EXPECT_EQ(run.status, 128 + SIGABRT) << c.kind;
+  }
 }
 
 }  // namespace

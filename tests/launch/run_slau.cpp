@@ -14,7 +14,8 @@ std::string FileText(const std::string& path) {
 }
 
 RunResult RunShell(const std::string& command) {
-  const std::string script = "SLAU='" SLAU_BINARY "'; { " + command + "\n} >out.txt 2>err.txt";
+  const std::string script = "SLAU='" SLAU_BINARY "'; CRASHING='" SLAU_CRASHING_BINARY "'; { " +
+                             command + "\n} >out.txt 2>err.txt";
   const int result = std::system(script.c_str());
   RunResult run;
   if (WIFEXITED(result)) run.status = WEXITSTATUS(result);

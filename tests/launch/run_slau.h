@@ -12,8 +12,9 @@ struct RunResult {
   std::string err;  // standard error
 };
 
-// Runs the shell command, in which $SLAU stands for the program; standard output and error are
-// caught unless the command redirects them itself.
+// Runs the shell command, in which $SLAU stands for the program (and $CRASHING for the program
+// with a crash on a key); standard output and error are caught unless the command redirects
+// them itself.
 RunResult RunShell(const std::string& command);
 
 std::string FileText(const std::string& path);

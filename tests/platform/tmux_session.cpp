@@ -216,6 +216,10 @@ std::string TmuxSession::PaneTitle() {
   return title;
 }
 
+bool TmuxSession::AlternateScreen() {
+  return Tmux("display-message -p -t test '#{alternate_on}'") == "1\n";
+}
+
 std::string TmuxSession::Cursor() {
   std::string cursor = Tmux("display-message -p -t test '#{cursor_x} #{cursor_y} #{cursor_flag}'");
   if (!cursor.empty() && cursor.back() == '\n') cursor.pop_back();
