@@ -20,6 +20,7 @@ class KeyQueue {
 
   // A key text of one character, or code 0 and a scan code (what the key notation gives).
   void Push(const Text& key) {
+    if (key.empty()) return;
     const auto last = static_cast<std::uint8_t>(key.back());
     keys_.push_back(key.size() == 2 ? static_cast<std::uint16_t>(0x100 | last) : last);
   }
