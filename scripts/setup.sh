@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   clang libclang-rt-14-dev
   libncurses-dev
-  console-setup-linux zlib1g-dev libpng-dev libchafa-dev libglib2.0-dev
+  console-setup-linux zlib1g-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux
   libsdl2-dev xvfb xdotool

@@ -1,22 +1,16 @@
 #include "platform/terminal/graphics_renderer.h"
 
-#include <chafa.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
-#include "console/cp866.h"
-#include "console/graphics_screen.h"
-#include "platform/common/pc_palette.h"
+#include "platform/terminal/kitty_encoder.h"
+#include "platform/terminal/sixel_encoder.h"
 
 namespace slau {
 namespace {
@@ -37,10 +31,6 @@ constexpr std::string_view kAllQueries =
 static_assert(kAllQueries.size() == kPushTitle.size() + kKittyQuery.size() + kEmptyCommand.size() +
                                         kPopTitle.size() + kCellSizeQuery.size() +
                                         kDeviceAttributesQuery.size());
-
-// Where the terminal cell size is not known, the 8x16 cell of a PC text screen.
-constexpr int kDefaultCellWidth = 8;
-constexpr int kDefaultCellHeight = 16;
 
 std::vector<int> Parameters(std::string_view text) {
   std::vector<int> values{0};
@@ -70,129 +60,6 @@ bool HasDeviceAttributes(std::string_view replies) {
     if (end != std::string_view::npos && replies[end] == 'c') return true;
   }
   return false;
-}
-
-std::vector<std::uint8_t> RgbaPixels(const Display& display) {
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight * 4);
-  std::size_t at = 0;
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    for (int x = 0; x < kGraphicsWidth; ++x) {
-      const Rgb colour = kPcPalette[display.ShownColour(x, y) & 15];
-      rgba[at++] = colour.red;
-      rgba[at++] = colour.green;
-      rgba[at++] = colour.blue;
-      rgba[at++] = 0xFF;
-    }
-  }
-  return rgba;
-}
-
-// The pixels that the block element draws in its foreground colour, on an 8x8 cell: bit
-// 8 * row + column. Empty for a character that is not a block element.
-std::optional<std::uint64_t> BlockMask(char32_t character) {
-  const auto rows = [](int first, int last) {
-    std::uint64_t mask = 0;
-    for (int row = first; row <= last; ++row) mask |= std::uint64_t{0xFF} << (8 * row);
-    return mask;
-  };
-  const auto columns = [](int first, int last) {
-    std::uint64_t mask = 0;
-    for (int row = 0; row < 8; ++row) {
-      for (int column = first; column <= last; ++column)
-        mask |= std::uint64_t{1} << (8 * row + column);
-    }
-    return mask;
-  };
-  const std::uint64_t upper_left = rows(0, 3) & columns(0, 3),
-                      upper_right = rows(0, 3) & columns(4, 7);
-  const std::uint64_t lower_left = rows(4, 7) & columns(0, 3),
-                      lower_right = rows(4, 7) & columns(4, 7);
-  if (character == U' ') return 0;
-  if (character == U'\u2580') return rows(0, 3);
-  if (character >= U'\u2581' && character <= U'\u2588') return rows(8 - (character - 0x2580), 7);
-  if (character >= U'\u2589' && character <= U'\u258F') return columns(0, 0x258F - character);
-  switch (character) {
-    case U'\u2590':
-      return columns(4, 7);
-    case U'\u2594':
-      return rows(0, 0);
-    case U'\u2595':
-      return columns(7, 7);
-    case U'\u2596':
-      return lower_left;
-    case U'\u2597':
-      return lower_right;
-    case U'\u2598':
-      return upper_left;
-    case U'\u2599':
-      return upper_left | lower_left | lower_right;
-    case U'\u259A':
-      return upper_left | lower_right;
-    case U'\u259B':
-      return upper_left | upper_right | lower_left;
-    case U'\u259C':
-      return upper_left | upper_right | lower_right;
-    case U'\u259D':
-      return upper_right;
-    case U'\u259E':
-      return upper_right | lower_left;
-    case U'\u259F':
-      return upper_right | lower_left | lower_right;
-    default:
-      return std::nullopt;
-  }
-}
-
-// The colours of the cell's pixels under a block element, chosen from the pixels themselves
-// rather than from their average: a one-pixel line of dark grey across light grey stays dark
-// grey, where the average would be taken for light grey and the line lost.
-struct CellFit {
-  int foreground = 0, background = 0;
-  int wrong_pixels = 0;
-};
-
-CellFit FitColours(const std::array<int, 64>& shown, std::uint64_t mask) {
-  std::array<int, 16> inside{}, outside{};
-  for (int i = 0; i < 64; ++i) ++((mask >> i) & 1 ? inside : outside)[shown[i]];
-  const auto most = [](const std::array<int, 16>& counts, int unless) {
-    int best = -1;
-    for (int colour = 0; colour < 16; ++colour) {
-      if (colour != unless && counts[colour] > 0 && (best < 0 || counts[colour] > counts[best])) {
-        best = colour;
-      }
-    }
-    return best;
-  };
-  CellFit fit;
-  fit.background = most(outside, -1);
-  fit.foreground = most(inside, fit.background);
-  if (fit.foreground < 0) fit.foreground = fit.background >= 0 ? fit.background : most(inside, -1);
-  if (fit.background < 0) fit.background = fit.foreground;
-  fit.wrong_pixels = 64 - inside[fit.foreground] - outside[fit.background];
-  return fit;
-}
-
-int NearestPcColour(int packed_rgb) {
-  const int red = (packed_rgb >> 16) & 0xFF, green = (packed_rgb >> 8) & 0xFF;
-  const int blue = packed_rgb & 0xFF;
-  int best = 0;
-  long best_distance = std::numeric_limits<long>::max();
-  for (int colour = 0; colour < 16; ++colour) {
-    const Rgb rgb = kPcPalette[colour];
-    const long dr = red - rgb.red, dg = green - rgb.green, db = blue - rgb.blue;
-    const long distance = dr * dr + dg * dg + db * db;
-    if (distance < best_distance) best = colour, best_distance = distance;
-  }
-  return best;
-}
-
-// The canvas of one picture, drawn from the display.
-ChafaCanvas* DrawCanvas(const Display& display, ChafaCanvasConfig* config) {
-  ChafaCanvas* canvas = chafa_canvas_new(config);
-  const std::vector<std::uint8_t> rgba = RgbaPixels(display);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kGraphicsWidth,
-                               kGraphicsHeight, kGraphicsWidth * 4);
-  return canvas;
 }
 
 }  // namespace
@@ -286,76 +153,14 @@ TerminalGraphics AskTerminalGraphics(int input_fd, int output_fd, int timeout_ms
   return result;
 }
 
-// The term info that chafa prints with: what it knows of this terminal, completed with the
-// sequences of every protocol, since the terminal itself said which one it shows.
-struct GraphicsRenderer::Chafa {
-  Chafa() {
-    ChafaTermDb* database = chafa_term_db_get_default();
-    gchar** environment = g_get_environ();
-    term_info = chafa_term_db_detect(database, environment);
-    g_strfreev(environment);
-    ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(database);
-    chafa_term_info_supplement(term_info, fallback);
-    chafa_term_info_unref(fallback);
-    symbols = chafa_symbol_map_new();
-    chafa_symbol_map_add_by_tags(
-        symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+GraphicsRenderer::GraphicsRenderer(const TerminalGraphics& terminal) {
+  const std::optional<PictureSize> size =
+      TerminalPictureSize(terminal.cell_width_px, terminal.cell_height_px);
+  if (size) {
+    protocol_ = terminal.protocol;
+    size_ = *size;
   }
-  ~Chafa() {
-    chafa_symbol_map_unref(symbols);
-    chafa_term_info_unref(term_info);
-  }
-  ChafaTermInfo* term_info = nullptr;
-  ChafaSymbolMap* symbols = nullptr;
-};
-
-namespace {
-
-// Chafa's symbol for the cell, in colours taken from the cell's pixels. Where that would show a
-// cell of several colours in one colour, the block element that fits the pixels best takes its
-// place, so that thin lines do not vanish.
-SymbolCell SymbolCellAt(const Display& display, ChafaCanvas* canvas, int row, int column) {
-  std::array<int, 64> shown{};
-  for (int dy = 0; dy < kTextCellHeight; ++dy) {
-    for (int dx = 0; dx < kTextCellWidth; ++dx) {
-      shown[8 * dy + dx] =
-          display.ShownColour((column - 1) * kTextCellWidth + dx, (row - 1) * kTextCellHeight + dy);
-    }
-  }
-  const char32_t symbol = chafa_canvas_get_char_at(canvas, column - 1, row - 1);
-  const std::optional<std::uint64_t> mask = BlockMask(symbol);
-  if (!mask) {
-    gint foreground = 0, background = 0;
-    chafa_canvas_get_raw_colors_at(canvas, column - 1, row - 1, &foreground, &background);
-    return {symbol, NearestPcColour(foreground), NearestPcColour(background)};
-  }
-  const bool one_colour =
-      std::all_of(shown.begin(), shown.end(), [&](int c) { return c == shown[0]; });
-  if (one_colour) return {U' ', shown[0], shown[0]};
-  SymbolCell best{symbol, 0, 0};
-  CellFit best_fit = FitColours(shown, *mask);
-  const bool lost = best_fit.foreground == best_fit.background;
-  if (lost) best_fit.wrong_pixels = 65;
-  for (char32_t candidate = U'\u2580'; lost && candidate <= U'\u259F'; ++candidate) {
-    const std::optional<std::uint64_t> candidate_mask = BlockMask(candidate);
-    if (!candidate_mask || *candidate_mask == ~std::uint64_t{0}) continue;
-    const CellFit fit = FitColours(shown, *candidate_mask);
-    if (fit.foreground != fit.background && fit.wrong_pixels < best_fit.wrong_pixels) {
-      best_fit = fit;
-      best.character = candidate;
-    }
-  }
-  best.foreground = best_fit.foreground;
-  best.background = best_fit.background;
-  return best;
 }
-
-}  // namespace
-
-GraphicsRenderer::GraphicsRenderer(const TerminalGraphics& terminal)
-    : terminal_(terminal), chafa_(std::make_unique<Chafa>()) {}
-
-GraphicsRenderer::~GraphicsRenderer() = default;
 
 std::string GraphicsRenderer::PixelText(const Display& display) {
   if (!ShowsPixels()) return {};
@@ -363,71 +168,16 @@ std::string GraphicsRenderer::PixelText(const Display& display) {
       drawn_->background_colour == display.background_colour) {
     return {};
   }
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, kScreenColumns, kScreenRows);
-  if (terminal_.protocol == PixelProtocol::kKitty) {
-    // Kitty scales the image to the cells it is placed on: send the screen's own pixels.
-    chafa_canvas_config_set_cell_geometry(config, kTextCellWidth, kTextCellHeight);
-  } else {
-    chafa_canvas_config_set_cell_geometry(
-        config, terminal_.cell_width_px > 0 ? terminal_.cell_width_px : kDefaultCellWidth,
-        terminal_.cell_height_px > 0 ? terminal_.cell_height_px : kDefaultCellHeight);
-  }
-  chafa_canvas_config_set_pixel_mode(config, terminal_.protocol == PixelProtocol::kKitty
-                                                 ? CHAFA_PIXEL_MODE_KITTY
-                                                 : CHAFA_PIXEL_MODE_SIXELS);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  ChafaCanvas* canvas = DrawCanvas(display, config);
-  GString* printed = chafa_canvas_print(canvas, chafa_->term_info);
-  std::string text(printed->str, printed->len);
-  // The cursor stays where the image starts: moved below an image on the bottom row it would
-  // scroll the screen.
-  if (terminal_.protocol == PixelProtocol::kKitty && text.starts_with("\x1b_G")) {
-    text.insert(3, "C=1,");
-  }
-  g_string_free(printed, TRUE);
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
-  drawn_ = std::make_unique<Display>(display);
-  return text;
-}
-
-std::vector<SymbolCell> GraphicsRenderer::SymbolCells(const Display& display) {
-  ChafaCanvasConfig* config = chafa_canvas_config_new();
-  chafa_canvas_config_set_geometry(config, kScreenColumns, kScreenRows);
-  chafa_canvas_config_set_cell_geometry(config, kTextCellWidth, kTextCellHeight);
-  chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SYMBOLS);
-  chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
-  chafa_canvas_config_set_symbol_map(config, chafa_->symbols);
-  chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_work_factor(config, 1.0f);
-  ChafaCanvas* canvas = DrawCanvas(display, config);
-
-  std::vector<SymbolCell> cells;
-  cells.reserve(kScreenRows * kScreenColumns);
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& text = display.At(row, column);
-      const int colour = text.attribute & 15;
-      const bool blank = text.character == ' ' || text.character == 0 || text.character == 0xFF;
-      if (!blank && TextCellShowsGlyph(display, row, column, text.character, colour)) {
-        // Text stays text, so that the plotted numbers can be read.
-        cells.push_back({kCp866Glyphs[text.character],
-                         colour == 0 ? display.background_colour : colour,
-                         display.background_colour});
-        continue;
-      }
-      cells.push_back(SymbolCellAt(display, canvas, row, column));
-    }
-  }
-  chafa_canvas_unref(canvas);
-  chafa_canvas_config_unref(config);
-  return cells;
+  if (!drawn_) drawn_ = std::make_unique<DrawnPicture>();
+  drawn_->pixels = display.pixels;
+  drawn_->background_colour = display.background_colour;
+  return protocol_ == PixelProtocol::kKitty ? EncodeKitty(display, size_)
+                                            : EncodeSixel(display, size_);
 }
 
 std::string GraphicsRenderer::PicturePlacement(std::string_view picture) const {
   std::string placed = "\x1b[1;1H";
-  if (terminal_.protocol == PixelProtocol::kSixel) {
+  if (protocol_ == PixelProtocol::kSixel) {
     placed += "\x1b[?80h";
     placed += picture;
     placed += "\x1b[?80l";
@@ -438,8 +188,8 @@ std::string GraphicsRenderer::PicturePlacement(std::string_view picture) const {
 }
 
 std::string GraphicsRenderer::ClearText() const {
-  // Deletes every kitty image on the screen.
-  return terminal_.protocol == PixelProtocol::kKitty ? "\x1b_Ga=d\x1b\\" : "";
+  // Deletes every kitty image on the screen, with its data.
+  return protocol_ == PixelProtocol::kKitty ? "\x1b_Ga=d,d=A,q=2\x1b\\" : "";
 }
 
 }  // namespace slau

@@ -1,15 +1,19 @@
 #pragma once
-// The graphics screen in a terminal, drawn with libchafa: as real pixels where the terminal can
-// show them (sixel or the kitty graphics protocol), elsewhere as one Unicode symbol per 8x8 text
-// cell, in which every cell that holds text shows that text as a terminal character. It sees
-// only the display and what the terminal said about itself, and returns what to write or draw.
+// The graphics screen in a terminal: as real pixels where the terminal can show them (sixel or
+// the kitty graphics protocol), elsewhere as one Unicode symbol per 8x8 text cell, in which every
+// cell that holds text shows that text as a terminal character. It sees only the display and
+// what the terminal said about itself, and returns what to write or draw.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/display.h"
+#include "platform/terminal/picture_size.h"
+#include "platform/terminal/symbol_picture.h"
 
 namespace slau {
 
@@ -37,29 +41,23 @@ TerminalGraphics ParseGraphicsReplies(std::string_view replies);
 // timeout_ms for the device attributes; a terminal that does not answer shows symbols.
 TerminalGraphics AskTerminalGraphics(int input_fd, int output_fd, int timeout_ms = 500);
 
-// One terminal cell of the symbol picture: a character in a PC colour (0..15) on a PC colour.
-struct SymbolCell {
-  char32_t character = U' ';
-  int foreground = 0;
-  int background = 0;
-  bool operator==(const SymbolCell&) const = default;
-};
-
 class GraphicsRenderer {
  public:
+  // A pixel protocol with a cell size that no terminal has falls back to symbols.
   explicit GraphicsRenderer(const TerminalGraphics& terminal);
-  ~GraphicsRenderer();
-  GraphicsRenderer(const GraphicsRenderer&) = delete;
-  GraphicsRenderer& operator=(const GraphicsRenderer&) = delete;
 
-  bool ShowsPixels() const { return terminal_.protocol != PixelProtocol::kNone; }
+  bool ShowsPixels() const { return protocol_ != PixelProtocol::kNone; }
+  // The size of the pixel picture over the 80x25 cells.
+  const PictureSize& Size() const { return size_; }
 
   // With a pixel protocol: the text that draws the whole graphics screen over the 80x25 cells
   // whose top-left cell the cursor is on. Empty when the picture is unchanged since the last
   // call, so that waiting for keys sends nothing.
   std::string PixelText(const Display& display);
   // The 80x25 cells of the symbol picture, row by row from the top.
-  std::vector<SymbolCell> SymbolCells(const Display& display);
+  std::vector<SymbolCell> SymbolCells(const Display& display) const {
+    return symbols_.Cells(display);
+  }
   // The picture text with what puts it on the top-left cell and keeps the screen from scrolling
   // when the picture fills the bottom row (a sixel image moves the cursor below itself unless
   // sixel display mode is on).
@@ -71,11 +69,15 @@ class GraphicsRenderer {
   void Forget() { drawn_.reset(); }
 
  private:
-  struct Chafa;
+  struct DrawnPicture {
+    std::array<std::uint8_t, kGraphicsWidth * kGraphicsHeight> pixels;
+    std::uint8_t background_colour;
+  };
 
-  TerminalGraphics terminal_;
-  std::unique_ptr<Chafa> chafa_;
-  std::unique_ptr<Display> drawn_;  // the display that PixelText drew last
+  PixelProtocol protocol_ = PixelProtocol::kNone;
+  PictureSize size_;
+  SymbolPicture symbols_;
+  std::unique_ptr<DrawnPicture> drawn_;  // what PixelText drew last
 };
 
 }  // namespace slau

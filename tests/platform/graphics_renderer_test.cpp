@@ -125,10 +125,8 @@ TEST_F(RendererTest, TextCellsShowTheirTextAsCharacters) {
   const SymbolCell grey = At(cells, 12, 40);
   EXPECT_TRUE((grey.character == U'█' && grey.foreground == 7) ||
               (grey.character == U' ' && grey.background == 7));
-  // A blank text cell shows the background, whatever character chafa picks for it.
-  const SymbolCell blank = At(cells, 2, 1);
-  EXPECT_TRUE((blank.character == U' ' && blank.background == 3) ||
-              (blank.character == U'█' && blank.foreground == 3));
+  // A blank text cell shows the background.
+  EXPECT_EQ(At(cells, 2, 1), (SymbolCell{U' ', 3, 3}));
 }
 
 TEST_F(RendererTest, AreasBecomeBlockSymbols) {
@@ -180,7 +178,44 @@ TEST_F(RendererTest, PixelsAreSentOnlyWhenThePictureChanged) {
 
   GraphicsRenderer kitty(TerminalGraphics{PixelProtocol::kKitty, 0, 0, ""});
   EXPECT_EQ(kitty.PixelText(display()).substr(0, 3), "\x1b_G");
-  EXPECT_EQ(kitty.ClearText(), "\x1b_Ga=d\x1b\\");
+  // Every image on the screen deleted with its data, without a reply.
+  EXPECT_EQ(kitty.ClearText(), "\x1b_Ga=d,d=A,q=2\x1b\\");
+}
+
+// The cell size a terminal reports is never trusted: beyond four times the 8x16 cell in either
+// direction, or too small to hold a character, the graph is drawn as symbols. Sizes the
+// terminal did not say are those of the 8x16 cell.
+TEST(GraphicsRendererBounds, AnAbsurdCellSizeFallsBackToSymbols) {
+  struct Case {
+    PixelProtocol protocol;
+    int cell_width_px, cell_height_px;
+    bool pixels;
+    int width_px, height_px;
+  };
+  const std::vector<Case> cases = {
+      {PixelProtocol::kSixel, 8, 16, true, 640, 400},
+      {PixelProtocol::kSixel, 0, 0, true, 640, 400},
+      {PixelProtocol::kSixel, 6, 13, true, 480, 325},
+      {PixelProtocol::kSixel, 32, 64, true, 2560, 1600},
+      {PixelProtocol::kSixel, 33, 64, false, 0, 0},
+      {PixelProtocol::kSixel, 32, 65, false, 0, 0},
+      {PixelProtocol::kSixel, 200, 400, false, 0, 0},
+      {PixelProtocol::kSixel, 65535 / 80, 65535 / 25, false, 0, 0},
+      {PixelProtocol::kSixel, 100000, 100000, false, 0, 0},
+      {PixelProtocol::kSixel, 1, 16, false, 0, 0},
+      {PixelProtocol::kKitty, 9, 19, true, 720, 475},
+      {PixelProtocol::kKitty, 819, 2621, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cell_width_px) + "x" + std::to_string(c.cell_height_px));
+    GraphicsRenderer renderer(TerminalGraphics{c.protocol, c.cell_width_px, c.cell_height_px, ""});
+    EXPECT_EQ(renderer.ShowsPixels(), c.pixels);
+    if (c.pixels) {
+      EXPECT_EQ(renderer.Size(), (PictureSize{c.width_px, c.height_px}));
+    } else {
+      EXPECT_EQ(renderer.PixelText(Display{}), "");
+    }
+  }
 }
 
 }  // namespace
