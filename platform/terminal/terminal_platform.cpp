@@ -219,11 +219,18 @@ class TerminalPlatform final : public Platform {
       DrawSymbols();
     } else if (presented_ && !graphics) {
       DrawText();
+    } else if (graphics) {
+      DrawPictureGround();
     } else {
-      ShowCursor(false);  // nothing presented yet, or blank cells under the pixel picture
+      ShowCursor(false);  // nothing presented yet
     }
     refresh();
-    if (graphics && renderer_.ShowsPixels()) DrawPixels();
+    if (graphics && renderer_.ShowsPixels()) {
+      DrawPixels();
+    } else if (cursor_after_picture_) {
+      ResendCursorState();
+      cursor_after_picture_ = false;
+    }
   }
 
   // Continued after a stop, which closed the screen behind ncurses' back: ncurses closes and
@@ -250,8 +257,38 @@ class TerminalPlatform final : public Platform {
   void DrawPixels() {
     const std::string picture = renderer_.PixelText(last_);
     if (picture.empty()) return;  // unchanged: waiting for a key sends nothing
-    // An earlier picture in the same graphics screen is replaced, not stacked.
-    WriteToTerminal(renderer_.ClearText() + renderer_.PicturePlacement(picture));
+    // An earlier picture in the same graphics screen is replaced, not stacked. The cursor goes
+    // back to where ncurses left it, whatever the image did with it.
+    int row = 0, column = 0;
+    getyx(curscr, row, column);
+    WriteToTerminal(renderer_.ClearText() + renderer_.PicturePlacement(picture) + "\x1b[" +
+                    std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
+    ResendCursorState();
+    cursor_after_picture_ = true;
+  }
+
+  // Blank cells in the background colour under the pixel picture: a terminal that draws less of
+  // the image than the cells hold (whole sixel bands only, a cell size it got wrong) shows the
+  // background there, not black.
+  void DrawPictureGround() {
+    const int background = last_.background_colour & 15;
+    const CellLook look = LookOfColours(background, background);
+    std::array<cchar_t, kScreenColumns> row{};
+    const wchar_t blank[2] = {L' ', L'\0'};
+    for (cchar_t& cell : row) setcchar(&cell, blank, look.attributes, look.pair, nullptr);
+    for (int r = 0; r < kScreenRows; ++r) mvadd_wchnstr(r, 0, row.data(), kScreenColumns);
+    move(0, 0);
+    ShowCursor(false);
+  }
+
+  // Some terminals show the cursor again after an image (mlterm): ncurses, which believes it is
+  // still as it was, would not say it again. Sent after each picture and once on the screen that
+  // follows the pictures.
+  void ResendCursorState() {
+    const char* sequence = tigetstr(cursor_state_ == 1 ? "cnorm" : "civis");
+    if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) {
+      WriteToTerminal(sequence);
+    }
   }
 
   static void WriteToTerminal(std::string_view bytes) {
@@ -370,8 +407,9 @@ class TerminalPlatform final : public Platform {
   bool presented_ = false;
   bool graphics_shown_ = false;  // the last Draw showed the graphics screen
   bool closed_ = false;
-  int cursor_state_ = 0;                              // hidden: the screen starts with curs_set(0)
-  std::array<std::optional<CellLook>, 256> looks_{};  // by attribute
+  int cursor_state_ = 0;               // hidden: the screen starts with curs_set(0)
+  bool cursor_after_picture_ = false;  // a picture was drawn since the cursor state was last sent
+  std::array<std::optional<CellLook>, 256> looks_{};         // by attribute
   std::array<std::optional<CellLook>, 256> colour_looks_{};  // by foreground * 16 + background
   // At most 16 x 16 terminal colour combinations, besides the fixed pair 0.
   std::array<std::array<short, 2>, 16 * 16 + 1> pair_colours_{};
