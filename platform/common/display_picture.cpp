@@ -43,11 +43,15 @@ RgbPicture TextPicture(const Display& display) {
   return picture;
 }
 
+// The 640x200 screen had pixels twice as tall as wide: every row is shown twice, so that the
+// picture has the proportions a person saw, and the size of the text screen's.
 RgbPicture GraphicsPicture(const Display& display) {
-  RgbPicture picture{kGraphicsWidth, kGraphicsHeight, {}};
+  RgbPicture picture{kGraphicsWidth, kGraphicsHeight * kGraphicsRowRepeat, {}};
   picture.bytes.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
-  for (int y = 0; y < kGraphicsHeight; ++y) {
-    for (int x = 0; x < kGraphicsWidth; ++x) PutPixel(picture, x, y, display.ShownColour(x, y));
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < kGraphicsWidth; ++x) {
+      PutPixel(picture, x, y, display.ShownColour(x, y / kGraphicsRowRepeat));
+    }
   }
   return picture;
 }

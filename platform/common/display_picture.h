@@ -1,7 +1,7 @@
 #pragma once
-// The display as a person sees it, as RGB pixels: the text screen drawn with the 8x16 font at
-// 640x400 (blinking characters in their shown phase, the cursor where it is shown), the graphics
-// screen at 640x200 through the palette.
+// The display as a person sees it, as RGB pixels, 640x400 either way: the text screen drawn
+// with the 8x16 font (blinking characters in their shown phase, the cursor where it is shown),
+// the graphics screen through the palette with every pixel row twice.
 
 #include <cstdint>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "console/display.h"
 
 namespace slau {
+
+inline constexpr int kGraphicsRowRepeat = 2;
 
 struct RgbPicture {
   int width = 0;

@@ -56,25 +56,33 @@ TEST(DisplayPictureTest, AShownCursorIsTheUnderlineOfItsCell) {
   EXPECT_EQ(At(DisplayPicture(display), 72, 64 + 14), (Colour{0xAA, 0x00, 0x00}));
 }
 
-TEST(DisplayPictureTest, GraphicsScreenGoesThroughThePalette) {
+TEST(DisplayPictureTest, GraphicsScreenGoesThroughThePaletteWithEveryRowTwice) {
   Display display;
   display.mode = ScreenMode::kGraphics;
   display.background_colour = 3;
   display.Pixel(0, 0) = 12;
+  display.Pixel(5, 100) = 14;
   display.Pixel(639, 199) = 6;
   const RgbPicture picture = DisplayPicture(display);
   ASSERT_EQ(picture.width, 640);
-  ASSERT_EQ(picture.height, 200);
+  ASSERT_EQ(picture.height, 400);
   EXPECT_EQ(At(picture, 0, 0), kLightRed);
-  EXPECT_EQ(At(picture, 639, 199), kBrown);
-  EXPECT_EQ(At(picture, 1, 0), kCyan);  // colour 0 shows the background colour
+  EXPECT_EQ(At(picture, 0, 1), kLightRed);
+  EXPECT_EQ(At(picture, 0, 2), kCyan);  // colour 0 shows the background colour
+  EXPECT_EQ(At(picture, 1, 0), kCyan);
+  EXPECT_EQ(At(picture, 5, 199), kCyan);
+  EXPECT_EQ(At(picture, 5, 200), kYellow);
+  EXPECT_EQ(At(picture, 5, 201), kYellow);
+  EXPECT_EQ(At(picture, 5, 202), kCyan);
+  EXPECT_EQ(At(picture, 639, 398), kBrown);
+  EXPECT_EQ(At(picture, 639, 399), kBrown);
 }
 
 TEST(DisplayPictureTest, HeadlessRunWritesThePng) {
   std::string directory = (std::filesystem::temp_directory_path() / "slau-png-XXXXXX").string();
   ASSERT_NE(mkdtemp(directory.data()), nullptr);
-  for (const auto& [keys, height] :
-       {std::pair{"{Down}", 400}, {"{Down}{Enter}{End}n0{Enter}yyyay{Left}{Enter}", 200}}) {
+  // The text screen and the graph: both 640x400.
+  for (const char* keys : {"{Down}", "{Down}{Enter}{End}n0{Enter}yyyay{Left}{Enter}"}) {
     // In a directory of its own: the graph writes its picture files into the current one.
     const std::string command = "cd " + directory + " && " + SLAU_BINARY + " --headless --keys '" +
                                 keys + "' --dump dump.txt --dump-png screen.png";
@@ -84,10 +92,7 @@ TEST(DisplayPictureTest, HeadlessRunWritesThePng) {
     ASSERT_GT(png.size(), 24u);
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(png.substr(12, 4), "IHDR");
-    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0", 6) +
-                                     static_cast<char>(height >> 8) +
-                                     static_cast<char>(height & 255))
-        << keys;
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\x90", 8)) << keys;
   }
   std::filesystem::remove_all(directory);
 }

@@ -169,17 +169,16 @@ TEST(WindowFrame, OnlyWhatCanBeSeenToChangeCountsAsBlinking) {
   EXPECT_FALSE(BlinkingPartsOf(*display).cursor);
 }
 
-// The window draws the pixels of the picture that the PNG dump writes, its graphics rows twice.
+// The window draws the pixels of the picture that the PNG dump writes.
 void ExpectSamePixelsAsThePicture(const Display& display) {
   const RgbPicture picture = DisplayPicture(display);
   const std::vector<std::uint8_t> rgb = FrameRgb(*Render(display));
-  const int repeat = display.mode == ScreenMode::kGraphics ? 2 : 1;
   ASSERT_EQ(picture.width, 640);
-  ASSERT_EQ(picture.height * repeat, 400);
+  ASSERT_EQ(picture.height, 400);
   for (int y = 0; y < 400; ++y) {
     const std::size_t row_bytes = 640 * 3;
     const auto frame_row = rgb.begin() + y * row_bytes;
-    const auto picture_row = picture.bytes.begin() + (y / repeat) * row_bytes;
+    const auto picture_row = picture.bytes.begin() + y * row_bytes;
     ASSERT_TRUE(std::equal(frame_row, frame_row + row_bytes, picture_row)) << "row " << y;
   }
 }

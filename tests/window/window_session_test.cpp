@@ -187,17 +187,10 @@ TEST_F(WindowSessionTest, ScriptedSessionsDrawThePixelsOfThePngDump) {
     EXPECT_EQ(outcome.status, status == 0 ? kWindowClosedStatus : status);
     ASSERT_TRUE(outcome.frame);
 
-    // The dump shows the graphics screen at 640x200, the window each of its rows twice.
+    // The dump and the window both show the graphics screen with each of its rows twice.
     ASSERT_EQ(picture->width, kFrameWidth);
-    ASSERT_TRUE(picture->height == kFrameHeight || picture->height * 2 == kFrameHeight);
-    const int repeat = kFrameHeight / picture->height;
-    const std::vector<std::uint8_t> rgb = FrameRgb(*outcome.frame);
-    const std::size_t row_bytes = kFrameWidth * 3;
-    for (int y = 0; y < kFrameHeight; ++y) {
-      ASSERT_TRUE(std::equal(rgb.begin() + y * row_bytes, rgb.begin() + (y + 1) * row_bytes,
-                             picture->bytes.begin() + (y / repeat) * row_bytes))
-          << "row " << y;
-    }
+    ASSERT_EQ(picture->height, kFrameHeight);
+    EXPECT_TRUE(FrameRgb(*outcome.frame) == picture->bytes);
   }
 }
 

@@ -56,16 +56,15 @@ WindowGeometry ParseGeometry(const std::string& text) {
 // How many pixels of the window differ from the picture scaled twice (0: the same picture).
 long DifferingPixels(const testing::Screenshot& shot, const WindowGeometry& window,
                      const RgbPicture& picture) {
-  const int repeat = kFrameHeight / picture.height;  // graphics rows are shown twice
+  if (picture.width != kFrameWidth || picture.height != kFrameHeight) return -1;
   long differing = 0;
   for (int y = 0; y < kFrameHeight * kDefaultScale; ++y) {
     for (int x = 0; x < kFrameWidth * kDefaultScale; ++x) {
       const int sx = window.x + x;
       const int sy = window.y + y;
       if (sx >= shot.width || sy >= shot.height) return -1;
-      const std::size_t at = (static_cast<std::size_t>(y / kDefaultScale / repeat) * picture.width +
-                              x / kDefaultScale) *
-                             3;
+      const std::size_t at =
+          (static_cast<std::size_t>(y / kDefaultScale) * picture.width + x / kDefaultScale) * 3;
       const std::uint32_t expected =
           (picture.bytes[at] << 16) | (picture.bytes[at + 1] << 8) | picture.bytes[at + 2];
       differing += shot.At(sx, sy) != expected;
