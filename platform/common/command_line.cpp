@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -21,6 +22,8 @@ enum Option : int {
   kDump,
   kDumpPng,
   kRecord,
+  kPoints,
+  kSystem,
 };
 
 constexpr option kOptions[] = {
@@ -32,6 +35,8 @@ constexpr option kOptions[] = {
     {"dump", required_argument, nullptr, kDump},
     {"dump-png", required_argument, nullptr, kDumpPng},
     {"record", required_argument, nullptr, kRecord},
+    {"points", required_argument, nullptr, kPoints},
+    {"system", required_argument, nullptr, kSystem},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -131,6 +136,21 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
          : result == kDumpPng ? line.dump_png_path
                               : line.record_path) = optarg;
         break;
+      case kPoints:
+      case kSystem: {
+        const EntryFile kind = result == kPoints ? EntryFile::kPoints : EntryFile::kSystem;
+        if (*optarg == '\0') {
+          error = messages::OptionNeedsFileName(NameOf(result));
+          return std::nullopt;
+        }
+        if (line.entry_file != EntryFile::kNone && line.entry_file != kind) {
+          error = messages::OnePointsOrSystemFile();
+          return std::nullopt;
+        }
+        line.entry_file = kind;
+        line.entry_path = optarg;
+        break;
+      }
       case kHelp:
         line.help = true;
         break;
@@ -153,6 +173,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   if ((!line.dump_path.empty() || !line.dump_png_path.empty()) &&
       line.console != ConsoleChoice::kHeadless) {
     error = messages::DumpNeedsHeadless();
+    return std::nullopt;
+  }
+  const bool keys_from_standard_input =
+      std::any_of(line.keys.begin(), line.keys.end(),
+                  [](const KeySource& source) { return source.is_file && source.text == "-"; });
+  if (keys_from_standard_input && line.entry_path == "-") {
+    error = messages::StandardInputForOneSource();
     return std::nullopt;
   }
   return line;

@@ -15,12 +15,18 @@ struct KeySource {
   std::string text;  // key notation, or the file to read it from ("-" is standard input)
 };
 
+// A file of numbers typed into a table before any key: points for the approximation, or the
+// equations of a linear system.
+enum class EntryFile { kNone, kPoints, kSystem };
+
 struct CommandLine {
   ConsoleChoice console = ConsoleChoice::kDefault;
   std::vector<KeySource> keys;
   std::string dump_path;  // empty: standard output
   std::string dump_png_path;
   std::string record_path;
+  EntryFile entry_file = EntryFile::kNone;
+  std::string entry_path;  // "-" is standard input
   bool help = false;
   bool version = false;
 };

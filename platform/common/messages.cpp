@@ -45,12 +45,19 @@ std::string Help() {
          "      --headless        run on a console in memory: when the program waits for a key\n"
          "                        and no scripted key is left, write the dump and end\n"
          "\n"
+         "Numbers from a file, typed into the table before any key, up to the question whether\n"
+         "to correct them (one row a line; tabs, semicolons, commas or blanks between the\n"
+         "numbers; '-' is standard input):\n"
+         "      --points=FILE     the approximation with the points of FILE, X and Y a line\n"
+         "      --system=FILE     the linear system of FILE: N lines of N + 1 numbers\n"
+         "\n"
          "Keys and outputs:\n"
          "      --keys=TEXT       keys in key notation, delivered before any real key\n"
          "      --keys-file=FILE  the same, read from FILE ('-' is standard input)\n"
          "      --dump=FILE       where a headless run writes its dump (default: standard output)\n"
          "      --dump-png=FILE   a headless run also writes a PNG picture of the display\n"
          "      --record=FILE     write every key the program reads, in key notation\n"
+
          "  -h, --help            show this help and end\n"
          "  -V, --version         show the version and end\n"
          "\n"
@@ -58,6 +65,7 @@ std::string Help() {
          "{Left} {Right} {End} {Home} {PgUp} {PgDn} {Ins} {Del} {Backspace} {Tab} {F1}..{F10};\n"
          "{xHH} a one-character key of code HH, {sHH} an extended key of scan code HH; line\n"
          "ends are skipped.\n"
+
          "\n"
          "Exit status: 0 at a normal end or when a headless run's keys ran out; 1 after a fatal\n"
          "error report; 2 for a bad option, bad key notation or a refusal to start; 3 when an\n"
@@ -126,6 +134,14 @@ std::string DumpNeedsHeadless() {
   return "--dump and --dump-png need --headless";
 }
 
+std::string OnePointsOrSystemFile() {
+  return "only one of --points and --system may be given";
+}
+
+std::string StandardInputForOneSource() {
+  return "standard input can be read only once: by --keys-file or by --points or --system";
+}
+
 std::string NoTerminalAndNoDisplay() {
   return "standard input is not a terminal and there is no graphical display";
 }
@@ -169,6 +185,126 @@ std::string BadKeyNotation(std::string_view source, const KeyNotationError& erro
       break;
   }
   return "key notation in " + std::string(source) + ": " + what;
+}
+
+namespace {
+
+std::string DataSource(std::string_view what, std::string_view path) {
+  if (path == "-") return std::string(what) + " (standard input)";
+  return std::string(what) + " " + Printable(path);
+}
+
+// A text from the file, cut short if it is long, in quotes.
+std::string FromFile(std::string_view text) {
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest) return "\"" + Printable(text) + "\"";
+  return "\"" + Printable(text.substr(0, kLongest)) + "...\"";
+}
+
+std::string Count(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string PointsFile(std::string_view path) {
+  return DataSource("points file", path);
+}
+
+std::string SystemFile(std::string_view path) {
+  return DataSource("system file", path);
+}
+
+std::string CannotReadDataFile(std::string_view source, int error_number) {
+  return "cannot read " + std::string(source) + ": " + Reason(error_number);
+}
+
+std::string DataFileLine(std::string_view source, long line, std::string_view reason) {
+  return std::string(source) + ", line " + std::to_string(line) + ": " + std::string(reason);
+}
+
+std::string DataFileWhole(std::string_view source, std::string_view reason) {
+  return std::string(source) + ": " + std::string(reason);
+}
+
+std::string LineTooLong(std::size_t limit) {
+  return "the line is longer than " + std::to_string(limit) + " bytes";
+}
+
+std::string NotANumber(std::string_view text) {
+  return FromFile(text) + " is not a number";
+}
+
+std::string EmptyField(std::size_t field) {
+  return "field " + std::to_string(field) + " is empty";
+}
+
+std::string BeyondSingleRange(std::string_view text) {
+  return FromFile(text) + " is beyond the single range (at most 3.4028235E+38)";
+}
+
+std::string BelowSingleRange(std::string_view text) {
+  return FromFile(text) + " is too small for a single (it would become 0)";
+}
+
+std::string TooLongForField(std::string_view text, std::string_view keys, long field_width,
+                            std::string_view field) {
+  return FromFile(text) + " takes " + std::to_string(keys.size()) + " keys (" + std::string(keys) +
+         "), the " + std::string(field) + " only " + std::to_string(field_width);
+}
+
+std::string PointXField(long point) {
+  return "X field of point " + std::to_string(point);
+}
+
+std::string PointYField(long point) {
+  return "Y field of point " + std::to_string(point);
+}
+
+std::string SystemCellField(long equation, long column) {
+  return "field of equation " + std::to_string(equation) + ", column " + std::to_string(column);
+}
+
+std::string PointNumbers(std::size_t found) {
+  return Count(found, "number", "numbers") + ", a point is 2 (X and Y)";
+}
+
+std::string TooManyPoints(long most_points) {
+  return "more than " + std::to_string(most_points) + " points";
+}
+
+std::string NoPoints() {
+  return "no points";
+}
+
+std::string EquationTooShort(std::size_t found) {
+  return Count(found, "number", "numbers") +
+         ", an equation is its coefficients and the right-hand side";
+}
+
+std::string TooManyUnknowns(std::size_t found, long most_equations) {
+  return Count(found, "number", "numbers") + ", a system has at most " +
+         std::to_string(most_equations) + " equations (" + std::to_string(most_equations + 1) +
+         " numbers a line)";
+}
+
+std::string EquationNumbers(std::size_t found, std::size_t expected, long first_line) {
+  return Count(found, "number", "numbers") + ", the first equation (line " +
+         std::to_string(first_line) + ") has " + std::to_string(expected);
+}
+
+std::string TooManyEquations(std::size_t order) {
+  return "more than " + Count(order, "equation", "equations") + " (" + std::to_string(order + 1) +
+         " numbers a line)";
+}
+
+std::string TooFewEquations(std::size_t found, std::size_t order) {
+  return Count(found, "equation", "equations") + ", a system of " + std::to_string(order + 1) +
+         " numbers a line needs " + std::to_string(order);
+}
+
+std::string NoEquations() {
+  return "no equations";
 }
 
 std::string StandardOutput() {

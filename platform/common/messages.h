@@ -29,6 +29,8 @@ std::string OptionTakesNoValue(std::string_view option);
 std::string OptionNeedsFileName(std::string_view option);
 std::string OneConsoleOnly();
 std::string DumpNeedsHeadless();
+std::string OnePointsOrSystemFile();
+std::string StandardInputForOneSource();
 std::string NoTerminalAndNoDisplay();
 
 // Key sources: a --keys text, a key file, standard input.
@@ -37,6 +39,33 @@ std::string KeyFile(std::string_view path);
 std::string CannotReadKeyFile(std::string_view path, int error_number);
 std::string TooManyKeys(std::string_view source, std::size_t limit);
 std::string BadKeyNotation(std::string_view source, const KeyNotationError& error);
+
+// The files of --points and --system: where a fault is, then what it is.
+std::string PointsFile(std::string_view path);
+std::string SystemFile(std::string_view path);
+std::string CannotReadDataFile(std::string_view source, int error_number);
+std::string DataFileLine(std::string_view source, long line, std::string_view reason);
+std::string DataFileWhole(std::string_view source, std::string_view reason);
+std::string LineTooLong(std::size_t limit);
+std::string NotANumber(std::string_view text);
+std::string EmptyField(std::size_t field);
+std::string BeyondSingleRange(std::string_view text);
+std::string BelowSingleRange(std::string_view text);
+// field: which field the number would be typed into, as PointXField or SystemCellField give it.
+std::string TooLongForField(std::string_view text, std::string_view keys, long field_width,
+                            std::string_view field);
+std::string PointXField(long point);
+std::string PointYField(long point);
+std::string SystemCellField(long equation, long column);
+std::string PointNumbers(std::size_t found);
+std::string TooManyPoints(long most_points);
+std::string NoPoints();
+std::string EquationTooShort(std::size_t found);
+std::string TooManyUnknowns(std::size_t found, long most_equations);
+std::string EquationNumbers(std::size_t found, std::size_t expected, long first_line);
+std::string TooManyEquations(std::size_t order);
+std::string TooFewEquations(std::size_t found, std::size_t order);
+std::string NoEquations();
 
 // Outputs that could not be written completely.
 std::string StandardOutput();

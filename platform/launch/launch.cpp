@@ -15,6 +15,7 @@
 #include "console/display_dump.h"
 #include "platform/common/command_line.h"
 #include "platform/common/dump_output.h"
+#include "platform/common/entry_files.h"
 #include "platform/common/exit_status.h"
 #include "platform/common/key_recorder.h"
 #include "platform/common/key_sources.h"
@@ -85,6 +86,18 @@ void OccupyClosedStandardStreams() {
   std::abort();
 }
 
+// Standard input gave the numbers; the keyboard is the terminal the program was started from,
+// when there is one. Without it standard input stays at its end: the window and headless runs
+// need no keyboard there.
+void TakeKeyboardFromControllingTerminal() {
+  const int fd = open("/dev/tty", O_RDONLY | O_NOCTTY);
+  if (fd < 0) return;
+  if (fd != STDIN_FILENO) {
+    dup2(fd, STDIN_FILENO);
+    close(fd);
+  }
+}
+
 bool HasGraphicalDisplay() {
   const char* x_display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -109,7 +122,15 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     return kStatusNormal;
   }
 
+  // The numbers of a file are typed first, before any scripted or real key.
   KeyQueue keys;
+  if (line->entry_file == EntryFile::kPoints && !AddPointsFileKeys(line->entry_path, keys, error)) {
+    return Refuse(error);
+  }
+  if (line->entry_file == EntryFile::kSystem && !AddSystemFileKeys(line->entry_path, keys, error)) {
+    return Refuse(error);
+  }
+  if (line->entry_path == "-") TakeKeyboardFromControllingTerminal();
   if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
 
   // Opened before any console starts, so that a bad path stops the run with nothing drawn.

@@ -124,7 +124,8 @@ TEST(CommandLineTest, HelpAndVersionAsGnuProgramsGiveThem) {
   EXPECT_TRUE(help.out.starts_with("Usage: slau [OPTION]...\nSolve ")) << help.out;
   for (const char* option :
        {"--terminal", "--window", "--headless", "--keys=TEXT", "--keys-file=FILE", "--dump=FILE",
-        "--dump-png=FILE", "--record=FILE", "-h, --help", "-V, --version", "Exit status"}) {
+        "--dump-png=FILE", "--record=FILE", "--points=FILE", "--system=FILE", "-h, --help",
+        "-V, --version", "Exit status"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   const auto version = RunShell("$SLAU -V");
