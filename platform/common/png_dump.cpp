@@ -1,13 +1,14 @@
 #include "platform/common/png_dump.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
-#include "platform/common/display_picture.h"
 #include "platform/common/messages.h"
+#include "platform/common/posix_files.h"
 
 namespace slau {
 namespace {
@@ -18,16 +19,16 @@ namespace {
 }
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+void AppendToBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+void NothingToFlush(png_structp) {}
+
 }  // namespace
 
-bool WriteDisplayPng(const Display& display, const std::string& path, std::string& error) {
-  const RgbPicture picture = DisplayPicture(display);
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (!file) {
-    error = messages::CannotWritePicture(path, errno);
-    return false;
-  }
+bool EncodePng(const RgbPicture& picture, std::string& bytes) {
+  bytes.clear();
   png_structp png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, EndTheWriting, IgnoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -39,7 +40,7 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
   // libpng reports its failures by a long jump back here; nothing with a destructor is made
   // between this point and the end of the writing.
   if (ok && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, AppendToBytes, NothingToFlush);
     png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -48,16 +49,24 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
   } else {
     ok = false;
   }
-  int error_number = errno;  // what made a write of libpng fail, if one did
   png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0 && ok) {
-    ok = false;
-    error_number = errno;
-  }
-  if (!ok) {
-    error = messages::CannotWritePicture(path, error_number);
-  }
   return ok;
+}
+
+bool WriteDisplayPng(const Display& display, const std::string& path, std::string& error) {
+  std::string bytes;
+  if (!EncodePng(DisplayPicture(display), bytes)) {
+    error = messages::CannotWritePicture(path, 0);
+    return false;
+  }
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int error_number = fd < 0 ? errno : WriteAll(fd, bytes);
+  if (fd >= 0 && close(fd) != 0 && error_number == 0) error_number = errno;
+  if (error_number != 0) {
+    error = messages::CannotWritePicture(path, error_number);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace slau

@@ -184,6 +184,16 @@ int CreateFileBeside(const std::string& path, std::string& created, int& error_n
 
 }  // namespace
 
+int WriteNewFile(const std::string& path, std::string_view bytes) {
+  const FileSizeSignalIgnored file_size_signal_ignored;
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return errno;
+  int error_number = WriteAll(fd, bytes);
+  if (close(fd) != 0 && error_number == 0) error_number = errno;
+  if (error_number != 0) unlink(path.c_str());
+  return error_number;
+}
+
 // The bytes go to a new file in the same directory, which replaces the name only once every
 // byte is on the disk: a save that fails (a full disk, a file-size limit) leaves the file that
 // was there as it was.
