@@ -65,7 +65,9 @@ std::string Help() {
          "{Left} {Right} {End} {Home} {PgUp} {PgDn} {Ins} {Del} {Backspace} {Tab} {F1}..{F10};\n"
          "{xHH} a one-character key of code HH, {sHH} an extended key of scan code HH; line\n"
          "ends are skipped.\n"
-
+         "\n"
+         "F12 (in the window also PrintScreen) writes a picture of the screen into the current\n"
+         "directory, slau-YYYYMMDD-HHMMSS.png; the program does not see the key.\n"
          "\n"
          "Exit status: 0 at a normal end or when a headless run's keys ran out; 1 after a fatal\n"
          "error report; 2 for a bad option, bad key notation or a refusal to start; 3 when an\n"
@@ -305,6 +307,14 @@ std::string TooFewEquations(std::size_t found, std::size_t order) {
 
 std::string NoEquations() {
   return "no equations";
+}
+
+std::string PictureSaved(std::string_view path) {
+  return "picture " + Printable(path);
+}
+
+std::string PictureNotSaved(int error_number) {
+  return "no picture: " + Reason(error_number);
 }
 
 std::string StandardOutput() {

@@ -67,6 +67,10 @@ std::string TooManyEquations(std::size_t order);
 std::string TooFewEquations(std::size_t found, std::size_t order);
 std::string NoEquations();
 
+// The picture key.
+std::string PictureSaved(std::string_view path);
+std::string PictureNotSaved(int error_number);
+
 // Outputs that could not be written completely.
 std::string StandardOutput();
 std::string CannotWriteHelp(int error_number);

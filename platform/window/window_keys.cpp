@@ -92,6 +92,10 @@ Text KeyTextFromKeyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers
   return {};
 }
 
+bool IsPictureKey(SDL_Keycode key) {
+  return key == SDLK_F12 || key == SDLK_PRINTSCREEN;
+}
+
 std::vector<Text> KeyTextsFromTextInput(std::string_view utf8) {
   std::vector<Text> keys;
   std::size_t pos = 0;

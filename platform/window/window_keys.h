@@ -15,6 +15,10 @@ namespace slau {
 // ...), or of Ctrl with a letter; the empty text for keys whose character comes as text input.
 Text KeyTextFromKeyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers);
 
+// F12 and PrintScreen, which no screen uses, take a picture of the screen and never reach the
+// program.
+bool IsPictureKey(SDL_Keycode key);
+
 // The key texts of the characters of a text input event (UTF-8), one per character that has a
 // code page 866 code; the others are dropped.
 std::vector<Text> KeyTextsFromTextInput(std::string_view utf8);

@@ -4,18 +4,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <string_view>
 
 #include "console/runtime_error.h"
+#include "platform/common/messages.h"
 #include "platform/common/pc_palette.h"
 #include "platform/common/posix_files.h"
+#include "platform/common/screen_picture.h"
 #include "platform/window/window_blink.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scaling.h"
 
 namespace slau {
 namespace {
+
+constexpr const char* kTitle = "slau";
+// How long the title tells what became of a picture.
+constexpr std::uint64_t kTitleMessageMs = 3000;
 
 // Consecutive failed waits after which the window counts as gone rather than busy.
 constexpr int kWaitFailuresTolerated = 100;
@@ -76,7 +83,7 @@ bool WindowPlatform::OpenWindow(std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   const int scale = InitialScale();
-  window_ = SDL_CreateWindow("slau", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kFrameWidth * scale, kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     error = std::string("the window cannot be opened: ") + SDL_GetError();
@@ -87,6 +94,7 @@ bool WindowPlatform::OpenWindow(std::string& error) {
   SDL_StartTextInput();
   closed_ = false;
   close_requested_ = false;
+  title_restore_at_ms_ = 0;
   visible_ = true;
   redraw_whole_ = true;
   Draw(phase_);
@@ -200,6 +208,10 @@ void WindowPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
+      if (IsPictureKey(key.sym)) {
+        if (event.key.repeat == 0) TakePicture();  // a key held down is one picture
+        break;
+      }
       Text text = KeyTextFromKeyDown(key.sym, key.scancode, key.mod);
       if (!text.empty()) keys_.push_back(std::move(text));
       break;
@@ -217,6 +229,23 @@ void WindowPlatform::HandleWaitingEvents() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (close_requested_) EndByClose();
   if (redraw_whole_) Draw(phase_);
+  RestoreTitleWhenDue();
+}
+
+void WindowPlatform::TakePicture() {
+  if (closed_) return;
+  const ScreenPictureResult result = SaveScreenPicture(display_, std::time(nullptr));
+  const std::string message = result.error_number == 0
+                                  ? messages::PictureSaved(result.name)
+                                  : messages::PictureNotSaved(result.error_number);
+  SDL_SetWindowTitle(window_, (std::string(kTitle) + ": " + message).c_str());
+  title_restore_at_ms_ = SDL_GetTicks64() + kTitleMessageMs;
+}
+
+void WindowPlatform::RestoreTitleWhenDue() {
+  if (closed_ || title_restore_at_ms_ == 0 || SDL_GetTicks64() < title_restore_at_ms_) return;
+  title_restore_at_ms_ = 0;
+  SDL_SetWindowTitle(window_, kTitle);
 }
 
 void WindowPlatform::WaitForEvents(std::int64_t deadline_ms) {
@@ -226,6 +255,11 @@ void WindowPlatform::WaitForEvents(std::int64_t deadline_ms) {
       visible_
           ? MillisecondsToNextBlink(now - static_cast<std::int64_t>(presented_at_ms_), blinking_)
           : -1;
+  if (title_restore_at_ms_ != 0) {
+    deadline_ms = deadline_ms < 0
+                      ? static_cast<std::int64_t>(title_restore_at_ms_)
+                      : std::min(deadline_ms, static_cast<std::int64_t>(title_restore_at_ms_));
+  }
   if (deadline_ms >= 0) {
     const std::int64_t left = std::max<std::int64_t>(1, deadline_ms - now);
     timeout = timeout < 0 ? left : std::min(timeout, left);

@@ -50,6 +50,9 @@ class WindowPlatform final : public Platform {
   // Waits for events at most until the next blink step or the deadline (-1: none).
   void WaitForEvents(std::int64_t deadline_ms);
   void FollowBlink();
+  // The picture key: the picture, and for a moment in the title what became of it.
+  void TakePicture();
+  void RestoreTitleWhenDue();
   void Draw(BlinkPhase phase, bool blink_step = false);
   [[noreturn]] void EndByClose();
 
@@ -67,6 +70,7 @@ class WindowPlatform final : public Platform {
   Frame shown_;
   Frame next_;
   long frames_drawn_ = 0;
+  std::uint64_t title_restore_at_ms_ = 0;  // 0: the title is the program's own
   int wait_failures_ = 0;
 };
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +22,7 @@
 #include "platform/window/window_scaling.h"
 #include "tests/support/session.h"
 #include "tests/support/temporary_directory.h"
+#include "tests/window/png_picture.h"
 #include "tests/window/xvfb_server.h"
 
 namespace slau {
@@ -144,6 +148,124 @@ TEST_F(WindowXvfbTest, ADesktopStartOpensTheWindowThatTakesKeysAndHandsOver) {
   std::string recorded = FileText(directory + "/keys.txt");
   std::erase(recorded, '\n');
   EXPECT_EQ(recorded, "{Down}aЖ{Down}{Enter}x");
+}
+
+// slau-YYYYMMDD-HHMMSS.png, or with -2 before the extension.
+bool IsPictureName(const std::string& name) {
+  const std::string pattern = "slau-00000000-000000";
+  if (!name.starts_with("slau-") || !name.ends_with(".png")) return false;
+  const std::string stem = name.substr(0, name.size() - 4);
+  if (stem.size() != pattern.size() && stem != stem.substr(0, pattern.size()) + "-2") return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if ((pattern[i] == '0') != (std::isdigit(static_cast<unsigned char>(stem[i])) != 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The pictures the picture keys wrote into the directory, by name.
+std::vector<std::string> PicturesIn(const std::string& directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("slau-") && name.ends_with(".png")) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> WaitForPictures(const std::string& directory, std::size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  std::vector<std::string> names = PicturesIn(directory);
+  while (names.size() < count && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(50ms);
+    names = PicturesIn(directory);
+  }
+  return names;
+}
+
+// The points of a file, the rest typed in the window up to the graph; F12 and PrintScreen
+// each write the graph as the headless run's PNG has it, and the program never sees them.
+TEST_F(WindowXvfbTest, ThePictureKeysWriteTheGraphAsTheHeadlessPictureHasIt) {
+  const std::string directory = directory_.path().string();
+  const std::string work = directory + "/work";
+  std::filesystem::create_directory(work);
+  { std::ofstream(work + "/points.csv") << "X;Y\n0;0\n10;100\n"; }
+  testing::ChildProcess slau(
+      {SLAU_BINARY, "--window", "--points", "points.csv", "--record", "../keys.txt"},
+      {"DISPLAY=" + server_->display(), "LC_ALL=C.UTF-8", "SDL_VIDEODRIVER"}, work,
+      directory + "/slau.log");
+  const std::string id = Xdotool("search --sync --onlyvisible --name '^slau$'");
+  ASSERT_FALSE(id.empty());
+  const std::string window = id.substr(0, id.find('\n'));
+  const WindowGeometry geometry = ParseGeometry(Xdotool("getwindowgeometry --shell " + window));
+  Xdotool("windowfocus --sync " + window);
+  // No correction, order 1, A0 free, absolute deviations, then the graph.
+  Xdotool("key --delay 40 n 1 Return y n y a y Left Return");
+
+  // The same screen headless: its picture, taken where the graph leaves no picture files behind.
+  const testing::TemporaryDirectory headless;
+  { std::ofstream("points.csv") << "X;Y\n0;0\n10;100\n"; }
+  const std::string command = testing::ShellQuote(SLAU_BINARY) +
+                              " --headless --points points.csv --keys 'n1{Enter}ynyay{Left}{Enter}'"
+                              " --dump dump.txt --dump-png graph.png";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto expected = testing::ReadPng("graph.png");
+  ASSERT_TRUE(expected);
+  ASSERT_EQ(expected->height, kFrameHeight);
+  EXPECT_EQ(WaitForPicture(geometry, *expected), 0) << FileText(directory + "/slau.log");
+
+  Xdotool("key --delay 40 F12");
+  const std::vector<std::string> first = WaitForPictures(work, 1);
+  ASSERT_EQ(first.size(), 1u);
+  Xdotool("key --delay 40 Print");
+  std::vector<std::string> pictures = WaitForPictures(work, 2);
+  ASSERT_EQ(pictures.size(), 2u);
+  if (pictures.front() != first.front()) std::swap(pictures.front(), pictures.back());
+  for (const std::string& name : pictures) {
+    SCOPED_TRACE(name);
+    // Two in the same second: the second gets a number.
+    EXPECT_TRUE(IsPictureName(name));
+    const auto picture = testing::ReadPng(work + "/" + name);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, expected->width);
+    EXPECT_EQ(picture->height, expected->height);
+    EXPECT_TRUE(picture->bytes == expected->bytes);
+  }
+  EXPECT_EQ(Xdotool("getwindowname " + window), "slau: picture " + pictures.back() + "\n");
+
+  // The graph ends on the next key: the picture keys were not the program's.
+  Xdotool("key --delay 40 x");
+  std::string recorded;
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  do {
+    std::this_thread::sleep_for(50ms);
+    recorded = FileText(directory + "/keys.txt");
+    std::erase(recorded, '\n');
+  } while (!recorded.ends_with("x") && std::chrono::steady_clock::now() < deadline);
+  EXPECT_EQ(recorded,
+            "{Down}{Enter}0{Enter}0{Enter}10{Enter}100{Enter}{End}n1{Enter}ynyay{Left}{Enter}x");
+
+  // A directory that takes no file costs the picture, told in the title, and nothing else.
+  std::filesystem::remove_all(work);
+  Xdotool("key --delay 40 F12");
+  const auto title_deadline = std::chrono::steady_clock::now() + 5s;
+  std::string title;
+  do {
+    std::this_thread::sleep_for(50ms);
+    title = Xdotool("getwindowname " + window);
+  } while (title.find("no picture") == std::string::npos &&
+           std::chrono::steady_clock::now() < title_deadline);
+  EXPECT_EQ(title, "slau: no picture: No such file or directory\n");
+  // The results menu still takes its keys: Right and Enter leave for the main menu.
+  Xdotool("key --delay 40 Right Return");
+  const testing::SessionResult menu = testing::RunSession("");
+  EXPECT_EQ(WaitForPicture(geometry, DisplayPicture(menu.display)), 0);
+  // And the title is the program's own again after a moment.
+  std::this_thread::sleep_for(3500ms);
+  EXPECT_EQ(Xdotool("getwindowname " + window), "slau\n");
 }
 
 // For the sanitizer builds: a leak of a system library is not the program's.
