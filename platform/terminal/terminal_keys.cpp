@@ -76,4 +76,8 @@ Text KeyTextFromTerminal(bool is_key_code, std::uint32_t code) {
   return Text(1, static_cast<char>(*cp866));
 }
 
+bool IsPictureKey(bool is_key_code, std::uint32_t code) {
+  return is_key_code && code == static_cast<std::uint32_t>(KEY_F(12));
+}
+
 }  // namespace slau

@@ -13,4 +13,7 @@ namespace slau {
 // has no meaning for the program and is ignored.
 Text KeyTextFromTerminal(bool is_key_code, std::uint32_t code);
 
+// F12, which no screen uses, takes a picture of the screen and never reaches the program.
+bool IsPictureKey(bool is_key_code, std::uint32_t code);
+
 }  // namespace slau

@@ -10,6 +10,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "console/cp866.h"
 #include "platform/common/posix_files.h"
+#include "platform/common/screen_picture.h"
 #include "platform/terminal/graphics_renderer.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_colours.h"
@@ -185,9 +187,18 @@ class TerminalPlatform final : public Platform {
       }
       // Keys typed while the size notice hides the screen would act unseen: they are dropped.
       if (!LargeEnough()) continue;
+      if (IsPictureKey(is_key_code, static_cast<std::uint32_t>(code))) {
+        TakePicture();
+        continue;
+      }
       Text key = KeyTextFromTerminal(is_key_code, static_cast<std::uint32_t>(code));
       if (!key.empty()) return key;
     }
+  }
+
+  // Nothing may be drawn over the program's screen: only a failure is told, by the bell.
+  void TakePicture() {
+    if (SaveScreenPicture(last_, std::time(nullptr)).error_number != 0) beep();
   }
 
   static bool InputGone() {

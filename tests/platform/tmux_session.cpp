@@ -216,6 +216,10 @@ std::string TmuxSession::PaneTitle() {
   return title;
 }
 
+bool TmuxSession::BellRung() {
+  return Tmux("display-message -p -t test '#{window_bell_flag}'") == "1\n";
+}
+
 bool TmuxSession::AlternateScreen() {
   return Tmux("display-message -p -t test '#{alternate_on}'") == "1\n";
 }

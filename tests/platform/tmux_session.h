@@ -63,6 +63,8 @@ class TmuxSession {
   Screen WaitForSteady(const std::function<bool(const Screen&)>& condition,
                        std::chrono::milliseconds timeout = std::chrono::seconds(5));
   std::string PaneTitle();
+  // Whether a bell rang in the window (the session is never attached, so tmux keeps the flag).
+  bool BellRung();
   // Whether the pane shows the terminal's alternate screen (a full-screen program's).
   bool AlternateScreen();
   // The pane's cursor: column and row (1-based) and whether it is shown.
