@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(block_file format_number key_notation parse_number)
+[ ${#targets[@]} -gt 0 ] || targets=(block_file format_number key_notation parse_number entry_files)
 build=${SLAU_FUZZ_BUILD:-build-fuzz}
 
 mkdir -p "$build"
