@@ -10,6 +10,7 @@ packages=(
   console-setup-linux zlib1g-dev libpng-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   tmux
+  dialog  # the peer that scripts/bench-terminal.sh measures the terminal against
   libsdl2-dev xvfb xdotool
 )
 
