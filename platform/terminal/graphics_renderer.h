@@ -12,34 +12,11 @@
 #include <vector>
 
 #include "console/display.h"
+#include "platform/terminal/graphics_question.h"
 #include "platform/terminal/picture_size.h"
 #include "platform/terminal/symbol_picture.h"
 
 namespace slau {
-
-enum class PixelProtocol { kNone, kSixel, kKitty };
-
-// What the terminal said about its graphics when asked.
-struct TerminalGraphics {
-  PixelProtocol protocol = PixelProtocol::kNone;
-  int cell_width_px = 0;  // the size of one character cell in pixels; 0 when not told
-  int cell_height_px = 0;
-  // Bytes that arrived among the replies without being part of them: keys typed early.
-  std::string other_input;
-};
-
-// The questions: the kitty graphics query (between a push and a pop of the window title, and
-// followed by an empty command, for terminals that take it for a title or a status line), the
-// cell size, then the primary device attributes, which every terminal answers, so that its reply
-// ends the wait.
-std::string_view GraphicsQueries();
-// Reads the replies to GraphicsQueries(): kitty's "OK", a 4 among the device attribute
-// parameters (sixel), the cell size report.
-TerminalGraphics ParseGraphicsReplies(std::string_view replies);
-// Asks the terminal through the descriptors, before a screen library takes it over: the input is
-// put in non-canonical mode without echo for the wait and restored afterwards. Waits at most
-// timeout_ms for the device attributes; a terminal that does not answer shows symbols.
-TerminalGraphics AskTerminalGraphics(int input_fd, int output_fd, int timeout_ms = 500);
 
 class GraphicsRenderer {
  public:

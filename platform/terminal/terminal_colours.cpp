@@ -30,8 +30,10 @@ TerminalStyle StyleForColours(int foreground, int background, ColourDepth depth)
       style.bold = foreground >= 8;
       break;
     case ColourDepth::kMonochrome:
+      // The screens' plain cells lie on black or light grey; every other background marks
+      // something (the menu highlight, a correction marker) and shows in reverse.
       style.bold = foreground >= 8;
-      style.reverse = background != 0;
+      style.reverse = background != 0 && background != 7;
       break;
   }
   return style;

@@ -8,7 +8,7 @@
 namespace slau {
 
 enum class ColourDepth {
-  kMonochrome,  // no colours: a coloured background shows as reverse video
+  kMonochrome,  // no colours: a background other than black or light grey shows in reverse
   kAnsi8,       // 8 ANSI colours; bright foregrounds through bold
   kAnsi16,      // 16 ANSI colours
   k256,         // the 256-colour palette: the PC colours whatever the terminal's theme

@@ -74,6 +74,7 @@ constexpr KeySequence kKeySequences[] = {
     {Form::kCsiTilde, '~', 19, Extended<0x42>()},
     {Form::kCsiTilde, '~', 20, Extended<0x43>()},
     {Form::kCsiTilde, '~', 21, Extended<0x44>()},
+    {Form::kCsiTilde, '~', 24, kPictureKey},
     // The keypad in application mode: Enter, the digits and the signs of a number.
     {Form::kSs3, 'M', 0, "\r"},
     {Form::kSs3, 'p', 0, "0"},
@@ -311,7 +312,7 @@ void TerminalInputDecoder::Ground(unsigned char byte, std::vector<TerminalInput>
         state_ = State::kEscape;
         return;
       case 0x00:
-        return;  // NUL: what a terminal sends for Ctrl+Space or a break, never a typed character
+        return;   // NUL: what a terminal sends for Ctrl+Space or a break, never a typed character
       case '\n':  // Enter of terminals that translate it, and Ctrl+J
       case '\r':
         Key("\r", out);

@@ -23,6 +23,10 @@ struct InputCharset {
   std::array<char32_t, 128> upper_half{};
 };
 
+// F12, which no screen uses: the terminal takes a picture of the screen with it, and the program
+// never sees it. Its key text is the PC's, code 0 then scan code 86h.
+inline constexpr std::string_view kPictureKey{"\0\x86", 2};
+
 struct TerminalInput {
   enum class Kind { kKey, kReply };
   Kind kind = Kind::kKey;
@@ -51,14 +55,14 @@ class TerminalInputDecoder {
  private:
   enum class State {
     kGround,
-    kUtf8,            // inside a multi-byte character
-    kEscape,          // after ESC
-    kCsi,             // ESC [ parameters, intermediates
-    kLinuxFunction,   // ESC [ [: the Linux console's F1..F5 follow with one letter
-    kSs3,             // ESC O
-    kString,          // OSC, DCS, APC, PM, SOS: up to ST or BEL
-    kStringEscape,    // an ESC inside a string: ST if a backslash follows
-    kMouse,           // ESC [ M: three bytes of a mouse report follow
+    kUtf8,           // inside a multi-byte character
+    kEscape,         // after ESC
+    kCsi,            // ESC [ parameters, intermediates
+    kLinuxFunction,  // ESC [ [: the Linux console's F1..F5 follow with one letter
+    kSs3,            // ESC O
+    kString,         // OSC, DCS, APC, PM, SOS: up to ST or BEL
+    kStringEscape,   // an ESC inside a string: ST if a backslash follows
+    kMouse,          // ESC [ M: three bytes of a mouse report follow
   };
 
   void Byte(unsigned char byte, std::vector<TerminalInput>& out);

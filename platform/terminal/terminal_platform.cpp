@@ -1,111 +1,137 @@
 #include "platform/terminal/terminal_platform.h"
 
-#include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
-#include <clocale>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <cwchar>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "console/cp866.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/screen_picture.h"
+#include "platform/terminal/graphics_question.h"
 #include "platform/terminal/graphics_renderer.h"
 #include "platform/terminal/terminal_capabilities.h"
-#include "platform/terminal/terminal_colours.h"
-#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_charset.h"
+#include "platform/terminal/terminal_input_decoder.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/terminal_screen_writer.h"
+#include "platform/terminal/terminal_wakeup.h"
 
 namespace slau {
 namespace {
 
-bool LocaleIsUtf8() {
-  const std::string_view codeset = nl_langinfo(CODESET);
-  return codeset == "UTF-8" || codeset == "utf8";
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
-// Code page 866 reaches the screen as Unicode, so the character type must be UTF-8 whatever the
-// user's locale; only LC_CTYPE is touched, number formatting stays in the C locale.
-bool UseUtf8Locale() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr && LocaleIsUtf8()) return true;
-  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
-    if (std::setlocale(LC_CTYPE, name) != nullptr && LocaleIsUtf8()) return true;
-  }
-  return false;
+// The modes of the program's screen: keys one at a time without echo, Enter read as CR, Ctrl+C
+// and Ctrl+Z still signals.
+termios ProgramModes(const termios& shell_modes) {
+  termios modes = shell_modes;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
 }
 
-// Keys typed while the terminal was being asked about its graphics go back into the input, as
-// keys: ncurses takes what is pushed back as it stands, so the sequences of the keys it knows
-// (cursor keys, End, ...) are turned into their key codes here.
-void PushBackTypedInput(std::string_view input) {
-  constexpr std::size_t kLongestSequence = 16;
-  std::vector<int> keys;
-  while (!input.empty()) {
-    std::size_t length = 1;
-    int key = static_cast<unsigned char>(input[0]);
-    if (input[0] == '\x1b') {
-      // Shortest first: key_defined also answers for a string that merely begins with a key's
-      // sequence, and no key's sequence begins with another's.
-      for (std::size_t n = 2; n <= std::min(input.size(), kLongestSequence); ++n) {
-        const int code = key_defined(std::string(input.substr(0, n)).c_str());
-        if (code > 0) {
-          key = code;
-          length = n;
-          break;
-        }
-      }
+// Everything is written, waiting where the terminal is non-blocking.
+void WriteToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) {
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&output, 1, 1000) > 0) continue;
     }
-    keys.push_back(key);
-    input.remove_prefix(length);
+    if (count <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(count));
   }
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) ungetch(*key);
 }
-
-struct CellLook {
-  attr_t attributes = A_NORMAL;
-  short pair = 0;
-};
 
 class TerminalPlatform final : public Platform {
  public:
-  TerminalPlatform(SCREEN* screen, const termios& shell_modes, const TerminalGraphics& graphics)
-      : screen_(screen), shell_modes_(shell_modes), renderer_(graphics) {
-    StartScreen();
-    if (has_colors()) start_color();
-    depth_ = ChooseColourDepth(has_colors() ? COLORS : 0, has_colors() ? COLOR_PAIRS : 0);
-    // With 8 colours every one of the 64 pairs is needed, and pair 0 cannot be set: make it
-    // the console's default grey on black.
-    if (depth_ == ColourDepth::kAnsi8) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    end_sequence_ = ScreenEndSequence();
-    ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
+  TerminalPlatform(const termios& shell_modes, TerminalCharset charset,
+                   TerminalDescription description)
+      : shell_modes_(shell_modes),
+        program_modes_(ProgramModes(shell_modes)),
+        charset_(std::move(charset)),
+        start_sequence_(std::move(description.start_sequence)),
+        end_sequence_(std::move(description.end_sequence)),
+        move_(description.controls.move),
+        decoder_(charset_.input),
+        renderer_(TerminalGraphics{}) {
+    description.controls.encode = [this](char32_t character) -> const std::string& {
+      return Encoded(character);
+    };
+    writer_.emplace(std::move(description.controls));
+    wakeup_fd_ = WakeupFd();
+    ReadSize();
+    Open();
   }
 
-  ~TerminalPlatform() override {
-    Close();
-    delscreen(screen_);
-  }
+  ~TerminalPlatform() override { Close(); }
 
   void Present(const Display& display) override {
-    last_ = display;
+    // Only what the mode shows is kept: the cells in text mode, the pixels too in graphics mode.
+    last_.mode = display.mode;
+    last_.cells = display.cells;
+    last_.cursor_row = display.cursor_row;
+    last_.cursor_column = display.cursor_column;
+    last_.cursor_shown = display.cursor_shown;
+    if (display.mode == ScreenMode::kGraphics) {
+      last_.pixels = display.pixels;
+      last_.background_colour = display.background_colour;
+      AwaitGraphicsAnswer();
+    }
     presented_ = true;
     Draw();
+    if (!question_.Asked()) AskGraphicsQuestion();
   }
 
-  Text PollKey() override { return ReadKey(false); }
-  Text NextKey() override { return ReadKey(true); }
-  void DiscardTypedKeys() override { flushinp(); }
-  void Pause(int milliseconds) override { napms(milliseconds); }
+  Text PollKey() override {
+    if (keys_.empty()) ReadInput(0);
+    if (keys_.empty()) return {};
+    Text key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  Text NextKey() override {
+    while (keys_.empty()) ReadInput(-1);
+    Text key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  void DiscardTypedKeys() override {
+    ReadInput(0);
+    keys_.clear();
+  }
+
+  void Pause(int milliseconds) override {
+    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+  }
 
   FileError RunProgramFile(const std::string& path) override {
     const FileError check = CheckProgramFile(path);
@@ -113,8 +139,7 @@ class TerminalPlatform final : public Platform {
     Close();
     const FileError error = ExecProgramFile(path);
     // Still here: the program could not be started. Back to the screen as it was.
-    closed_ = false;
-    ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
+    Open();
     RedrawWhole();
     return error;
   }
@@ -130,81 +155,86 @@ class TerminalPlatform final : public Platform {
     if (closed_) return;
     closed_ = true;
     DisarmTerminalRestore();
-    endwin();
-    std::fflush(stdout);
+    std::string out = renderer_.ClearText();
+    out += end_sequence_;
+    WriteToTerminal(out);
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &shell_modes_);
   }
 
  private:
-  static bool LargeEnough() { return LINES >= kScreenRows && COLS >= kScreenColumns; }
-
-  void StartScreen() {
-    cbreak();  // Ctrl+C stays a signal
-    noecho();
-    nonl();  // Enter reads as CR
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    idlok(stdscr, TRUE);  // lets a scrolled text window be sent as a scroll
-    // Every refresh completes even with keys waiting: the screen read before a key (the fatal
-    // report above all) must be whole.
-    typeahead(-1);
-    set_escdelay(25);
-    curs_set(0);
-    // Whatever TERM says, tmux sends End, Home and keypad Enter in these forms. The cursor keys
-    // come in both forms too: the terminal may not be in the keypad mode that TERM describes
-    // (after a suspension, ncurses does not switch it back).
-    for (const char* end : {"\033[4~", "\033[F", "\033OF"}) define_key(end, KEY_END);
-    for (const char* home : {"\033[1~", "\033[H", "\033OH"}) define_key(home, KEY_HOME);
-    define_key("\033OM", KEY_ENTER);
-    const std::pair<char, int> cursor_keys[] = {
-        {'A', KEY_UP}, {'B', KEY_DOWN}, {'C', KEY_RIGHT}, {'D', KEY_LEFT}};
-    for (const auto& [final_byte, key] : cursor_keys) {
-      for (const char* prefix : {"\033[", "\033O"}) {
-        define_key((std::string(prefix) + final_byte).c_str(), key);
-      }
-    }
+  // The program's modes and screen; the first frame follows in the same write as the screen's
+  // start.
+  void Open() {
+    closed_ = false;
+    tcsetattr(STDOUT_FILENO, TCSADRAIN, &program_modes_);
+    ArmTerminalRestore(STDOUT_FILENO, shell_modes_, end_sequence_);
+    pending_ = start_sequence_;
+    writer_->Forget();
+    writer_->ForgetCursor();
   }
 
-  Text ReadKey(bool wait) {
-    int failures = 0;
-    for (;;) {
-      if (TakeResumed()) {
-        Resume();
-        failures = 0;
-      }
-      wtimeout(stdscr, wait ? -1 : 0);
-      wint_t code = 0;
-      const int result = wget_wch(stdscr, &code);
-      if (result == ERR) {
-        if (!wait) return {};
-        if (InputGone() || ++failures > 100) EndOnHangUp();
-        continue;
-      }
-      failures = 0;
-      const bool is_key_code = result == KEY_CODE_YES;
-      if (is_key_code && code == KEY_RESIZE) {
-        RedrawWhole();
-        continue;
-      }
-      // Keys typed while the size notice hides the screen would act unseen: they are dropped.
-      if (!LargeEnough()) continue;
-      if (IsPictureKey(is_key_code, static_cast<std::uint32_t>(code))) {
-        TakePicture();
-        continue;
-      }
-      Text key = KeyTextFromTerminal(is_key_code, static_cast<std::uint32_t>(code));
-      if (!key.empty()) return key;
+  // Converted once for each character, by the C library for the locale's character set.
+  const std::string& Encoded(char32_t character) {
+    auto found = encoded_.find(character);
+    if (found == encoded_.end()) {
+      found = encoded_.emplace(character, EncodeForTerminal(character)).first;
     }
+    return found->second;
+  }
+
+  void ReadSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      rows_ = size.ws_row;
+      columns_ = size.ws_col;
+      pixels_wide_ = size.ws_xpixel;
+      pixels_high_ = size.ws_ypixel;
+    }
+  }
+  bool LargeEnough() const { return rows_ >= kScreenRows && columns_ >= kScreenColumns; }
+
+  // Waits at most timeout_ms (-1: until something happens) for input, a resize or a continue
+  // after a stop, and takes what came: keys into the queue, replies to the graphics question.
+  void ReadInput(int timeout_ms) {
+    if (TakeResumed()) Resume();
+    if (const auto deadline = decoder_.Deadline()) {
+      const int left = static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs()));
+      timeout_ms = timeout_ms < 0 ? left : std::min(timeout_ms, left);
+    }
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeup_fd_, POLLIN, 0}};
+    const int ready = poll(waits, wakeup_fd_ >= 0 ? 2 : 1, timeout_ms);
+    if (ready < 0 && errno != EINTR) EndOnHangUp();
+    std::vector<TerminalInput> inputs;
+    if (ready > 0 && (waits[0].revents & POLLIN)) {
+      char buffer[4096];
+      const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+      if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) EndOnHangUp();
+      if (count > 0) decoder_.Feed({buffer, static_cast<std::size_t>(count)}, NowMs(), inputs);
+    } else if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+      EndOnHangUp();
+    }
+    decoder_.Expire(NowMs(), inputs);
+    for (TerminalInput& input : inputs) {
+      if (input.kind == TerminalInput::Kind::kReply) {
+        TakeReply(input.text);
+      } else if (!LargeEnough()) {
+        // Keys typed while the size notice hides the screen would act unseen: they are dropped.
+      } else if (input.text == kPictureKey) {
+        TakePicture();
+      } else {
+        keys_.push_back(std::move(input.text));
+      }
+    }
+    if (TakeWakeups()) {
+      ReadSize();
+      RedrawWhole();
+    }
+    if (TakeResumed()) Resume();
   }
 
   // Nothing may be drawn over the program's screen: only a failure is told, by the bell.
   void TakePicture() {
-    if (SaveScreenPicture(last_, std::time(nullptr)).error_number != 0) beep();
-  }
-
-  static bool InputGone() {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 0) < 0) return errno != EINTR;
-    return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (SaveScreenPicture(last_, std::time(nullptr)).error_number != 0) WriteToTerminal("\a");
   }
 
   // The terminal went away without a SIGHUP reaching us: end as that signal would.
@@ -215,216 +245,174 @@ class TerminalPlatform final : public Platform {
     std::_Exit(128 + SIGHUP);
   }
 
+  // Continued after a stop, which closed the screen: opened and drawn anew.
+  void Resume() {
+    Open();
+    ReadSize();
+    RedrawWhole();
+  }
+
+  void AskGraphicsQuestion() {
+    question_.Ask(NowMs());
+    // A terminal that knows no application program command may show the kitty query as text
+    // where the cursor is: it is asked on the top-left cell, and that row is drawn again.
+    std::string out = move_(0, 0);
+    out += GraphicsQueries();
+    writer_->ForgetRow(0);
+    if (LargeEnough()) Compose(out);
+    WriteToTerminal(out);
+  }
+
+  void TakeReply(std::string_view reply) {
+    const bool was_answered = question_.Answered();
+    question_.Take(reply);
+    if (was_answered || !question_.Answered()) return;
+    TerminalGraphics graphics = question_.Answer();
+    if ((graphics.cell_width_px <= 0 || graphics.cell_height_px <= 0) && pixels_wide_ > 0 &&
+        pixels_high_ > 0) {
+      graphics.cell_width_px = pixels_wide_ / columns_;
+      graphics.cell_height_px = pixels_high_ / rows_;
+    }
+    renderer_ = GraphicsRenderer(graphics);
+  }
+
+  // Entering the graph before the terminal has answered: the answer is waited for, as long as
+  // it may still come; keys typed meanwhile stay queued in order.
+  void AwaitGraphicsAnswer() {
+    while (const auto until = question_.WaitUntil()) {
+      const std::int64_t left = *until - NowMs();
+      if (left <= 0) break;
+      ReadInput(static_cast<int>(left));
+    }
+  }
+
   bool ShowsGraphics() const {
     return presented_ && last_.mode == ScreenMode::kGraphics && LargeEnough();
   }
 
   void Draw() {
-    const bool graphics = ShowsGraphics();
-    if (graphics_shown_ && !graphics) TakePictureAway();
-    graphics_shown_ = graphics;
-    erase();
-    if (!LargeEnough()) {
-      DrawSizeNotice();
-    } else if (graphics && !renderer_.ShowsPixels()) {
-      DrawSymbols();
-    } else if (presented_ && !graphics) {
-      DrawText();
-    } else if (graphics) {
-      DrawPictureGround();
-    } else {
-      ShowCursor(false);  // nothing presented yet
-    }
-    refresh();
-    if (graphics && renderer_.ShowsPixels()) {
-      DrawPixels();
-    } else if (cursor_after_picture_) {
-      ResendCursorState();
-      cursor_after_picture_ = false;
-    }
+    std::string out = std::move(pending_);
+    pending_.clear();
+    Compose(out);
+    WriteToTerminal(out);
   }
 
-  // Continued after a stop, which closed the screen behind ncurses' back: ncurses closes and
-  // opens it again (program modes, keypad, cursor), and everything is drawn anew.
-  void Resume() {
-    endwin();
-    RedrawWhole();
+  // Appends what shows the last display (or the size notice) as it is now.
+  void Compose(std::string& out) {
+    const bool graphics = ShowsGraphics();
+    if (graphics_shown_ && !graphics) TakePictureAway(out);
+    graphics_shown_ = graphics;
+    if (!LargeEnough()) {
+      DrawSizeNotice(out);
+      return;
+    }
+    if (!presented_) return;
+    if (graphics && renderer_.ShowsPixels()) {
+      DrawPixels(out);
+      return;
+    }
+    if (graphics) {
+      const std::vector<SymbolCell> symbols = renderer_.SymbolCells(last_);
+      for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i] = {symbols[i].character,
+                     LookOfColours(symbols[i].foreground, symbols[i].background)};
+      }
+      writer_->Write(cells_, 1, 1, false, out);
+      return;
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      const Cell& cell = last_.cells[i];
+      cells_[i] = {kCp866Glyphs[cell.character], LookOfAttribute(cell.attribute)};
+    }
+    if (cursor_after_picture_) {
+      writer_->ForgetCursor();
+      cursor_after_picture_ = false;
+    }
+    writer_->Write(cells_, last_.cursor_row, last_.cursor_column, last_.cursor_shown, out);
   }
 
   // After a resize or a return from outside: nothing of what the terminal shows is trusted.
   void RedrawWhole() {
-    TakePictureAway();
-    Draw();
+    std::string out = std::move(pending_);
+    pending_.clear();
+    TakePictureAway(out);
+    Compose(out);
+    WriteToTerminal(out);
   }
 
-  // Pixels are drawn past ncurses, which knows only blank cells under them: they are deleted
-  // where the terminal keeps them, and the next refresh clears and redraws the whole screen.
-  void TakePictureAway() {
-    WriteToTerminal(renderer_.ClearText());
+  // Pixels are drawn past the cells: they are deleted where the terminal keeps them, and the
+  // cells are drawn anew.
+  void TakePictureAway(std::string& out) {
+    out += renderer_.ClearText();
     renderer_.Forget();
-    clearok(curscr, TRUE);
-  }
-
-  void DrawPixels() {
-    const std::string picture = renderer_.PixelText(last_);
-    if (picture.empty()) return;  // unchanged: waiting for a key sends nothing
-    // An earlier picture in the same graphics screen is replaced, not stacked. The cursor goes
-    // back to where ncurses left it, whatever the image did with it.
-    int row = 0, column = 0;
-    getyx(curscr, row, column);
-    WriteToTerminal(renderer_.ClearText() + renderer_.PicturePlacement(picture) + "\x1b[" +
-                    std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
-    ResendCursorState();
-    cursor_after_picture_ = true;
+    writer_->Forget();
   }
 
   // Blank cells in the background colour under the pixel picture: a terminal that draws less of
   // the image than the cells hold (whole sixel bands only, a cell size it got wrong) shows the
   // background there, not black.
-  void DrawPictureGround() {
+  void DrawPixels(std::string& out) {
     const int background = last_.background_colour & 15;
-    const CellLook look = LookOfColours(background, background);
-    std::array<cchar_t, kScreenColumns> row{};
-    const wchar_t blank[2] = {L' ', L'\0'};
-    for (cchar_t& cell : row) setcchar(&cell, blank, look.attributes, look.pair, nullptr);
-    for (int r = 0; r < kScreenRows; ++r) mvadd_wchnstr(r, 0, row.data(), kScreenColumns);
-    move(0, 0);
-    ShowCursor(false);
+    cells_.fill({U' ', LookOfColours(background, background)});
+    writer_->Write(cells_, 1, 1, false, out);
+    const std::string picture = renderer_.PixelText(last_);
+    if (picture.empty()) return;  // unchanged: waiting for a key sends nothing
+    // An earlier picture in the same graphics screen is replaced, not stacked. Some terminals
+    // show the cursor again after an image (mlterm): its state is said again after each picture
+    // and once on the screen that follows.
+    out += renderer_.ClearText();
+    out += renderer_.PicturePlacement(picture);
+    writer_->CursorSentHome(out);
+    cursor_after_picture_ = true;
   }
 
-  // Some terminals show the cursor again after an image (mlterm): ncurses, which believes it is
-  // still as it was, would not say it again. Sent after each picture and once on the screen that
-  // follows the pictures.
-  void ResendCursorState() {
-    const char* sequence = tigetstr(cursor_state_ == 1 ? "cnorm" : "civis");
-    if (sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) {
-      WriteToTerminal(sequence);
-    }
-  }
-
-  static void WriteToTerminal(std::string_view bytes) {
-    std::fflush(stdout);
-    while (!bytes.empty()) {
-      const ssize_t count = write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0 && errno == EAGAIN) {  // a non-blocking terminal: wait until it takes more
-        pollfd output{STDOUT_FILENO, POLLOUT, 0};
-        if (poll(&output, 1, 1000) > 0) continue;
-      }
-      if (count <= 0) return;
-      bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-  }
-
-  void DrawSymbols() {
-    const std::vector<SymbolCell> cells = renderer_.SymbolCells(last_);
-    std::array<cchar_t, kScreenColumns> row{};
-    for (int r = 1; r <= kScreenRows; ++r) {
-      for (int c = 1; c <= kScreenColumns; ++c) {
-        const SymbolCell& cell = cells[(r - 1) * kScreenColumns + (c - 1)];
-        const CellLook look = LookOfColours(cell.foreground, cell.background);
-        const wchar_t glyph[2] = {static_cast<wchar_t>(cell.character), L'\0'};
-        setcchar(&row[c - 1], glyph, look.attributes, look.pair, nullptr);
-      }
-      mvadd_wchnstr(r - 1, 0, row.data(), kScreenColumns);
-    }
-    ShowCursor(false);
-  }
-
-  void DrawText() {
-    std::array<cchar_t, kScreenColumns> row{};
-    for (int r = 1; r <= kScreenRows; ++r) {
-      for (int c = 1; c <= kScreenColumns; ++c) {
-        const Cell& cell = last_.At(r, c);
-        const CellLook look = LookOf(cell.attribute);
-        const wchar_t glyph[2] = {static_cast<wchar_t>(kCp866Glyphs[cell.character]), L'\0'};
-        setcchar(&row[c - 1], glyph, look.attributes, look.pair, nullptr);
-      }
-      mvadd_wchnstr(r - 1, 0, row.data(), kScreenColumns);
-    }
-    // While a wrap is pending the cursor stays visible on column 80.
-    move(last_.cursor_row - 1, std::min(last_.cursor_column, kScreenColumns) - 1);
-    ShowCursor(last_.cursor_shown);
-  }
-
-  void DrawSizeNotice() {
-    ShowCursor(false);
-    std::array<wchar_t, 128> now{};
-    std::swprintf(now.data(), now.size(), L"(%d \u00D7 %d)", COLS, LINES);
-    const std::array<const wchar_t*, 4> lines = {
-        L"\u041E\u043A\u043D\u043E \u0442\u0435\u0440\u043C\u0438\u043D\u0430\u043B\u0430 "
-        L"\u043C\u0430\u043B\u043E: \u043D\u0443\u0436\u043D\u043E 80 \u00D7 25",
-        L"The terminal is too small: 80 \u00D7 25 needed", now.data(), L""};
-    const int top = std::max(0, (LINES - 3) / 2);
+  void DrawSizeNotice(std::string& out) {
+    writer_->Forget();
+    out += writer_->Controls().attributes_off;
+    out += writer_->Controls().clear_all;
+    const std::u32string lines[] = {
+        U"\u041E\u043A\u043D\u043E \u0442\u0435\u0440\u043C\u0438\u043D\u0430\u043B\u0430 "
+        U"\u043C\u0430\u043B\u043E: \u043D\u0443\u0436\u043D\u043E 80 \u00D7 25",
+        U"The terminal is too small: 80 \u00D7 25 needed",
+        U"(" + Digits(columns_) + U" \u00D7 " + Digits(rows_) + U")"};
+    const int top = std::max(0, (rows_ - 3) / 2);
     for (int i = 0; i < 3; ++i) {
-      const int length = static_cast<int>(std::wcslen(lines[i]));
-      const int column = std::max(0, (COLS - length) / 2);
-      mvaddnwstr(top + i, column, lines[i], COLS - column);
+      std::u32string line = lines[i];
+      if (static_cast<int>(line.size()) > columns_) line.resize(static_cast<std::size_t>(columns_));
+      const int column = std::max(0, (columns_ - static_cast<int>(line.size())) / 2);
+      out += move_(top + i, column);
+      for (const char32_t character : line) out += Encoded(character);
     }
+    writer_->SetCursor(1, 1, false, out);
   }
 
-  void ShowCursor(bool shown) {
-    if (cursor_state_ == static_cast<int>(shown)) return;
-    cursor_state_ = static_cast<int>(shown);
-    curs_set(shown ? 1 : 0);
+  static std::u32string Digits(int value) {
+    const std::string text = std::to_string(value);
+    return std::u32string(text.begin(), text.end());
   }
 
-  CellLook LookOf(std::uint8_t attribute) {
-    if (!looks_[attribute]) looks_[attribute] = LookOfStyle(StyleForAttribute(attribute, depth_));
-    return *looks_[attribute];
-  }
-
-  // The symbol cells of the graphics screen: PC colours 0..15 on 0..15, no blink.
-  CellLook LookOfColours(int foreground, int background) {
-    std::optional<CellLook>& look = colour_looks_[(foreground & 15) * 16 + (background & 15)];
-    if (!look) look = LookOfStyle(StyleForColours(foreground, background, depth_));
-    return *look;
-  }
-
-  CellLook LookOfStyle(const TerminalStyle& style) {
-    CellLook look;
-    if (style.bold) look.attributes |= A_BOLD;
-    if (style.blink) look.attributes |= A_BLINK;
-    if (style.reverse) look.attributes |= A_REVERSE;
-    if (depth_ != ColourDepth::kMonochrome) look.pair = PairOf(style.foreground, style.background);
-    return look;
-  }
-
-  // Colour pairs are allocated as combinations first appear.
-  short PairOf(short foreground, short background) {
-    if (depth_ == ColourDepth::kAnsi8 && foreground == COLOR_WHITE && background == COLOR_BLACK) {
-      return 0;
-    }
-    for (short pair = 1; pair < next_pair_; ++pair) {
-      if (pair_colours_[pair][0] == foreground && pair_colours_[pair][1] == background) {
-        return pair;
-      }
-    }
-    if (next_pair_ >= COLOR_PAIRS || next_pair_ >= static_cast<short>(pair_colours_.size())) {
-      return 0;
-    }
-    const short pair = next_pair_++;
-    init_pair(pair, foreground, background);
-    pair_colours_[pair] = {foreground, background};
-    return pair;
-  }
-
-  SCREEN* screen_;
   termios shell_modes_;
+  termios program_modes_;
+  TerminalCharset charset_;
+  std::string start_sequence_;
   std::string end_sequence_;
-  ColourDepth depth_ = ColourDepth::kMonochrome;
+  std::function<std::string(int, int)> move_;
+  std::optional<TerminalScreenWriter> writer_;
+  TerminalInputDecoder decoder_;
+  GraphicsQuestion question_;
   GraphicsRenderer renderer_;
+  std::unordered_map<char32_t, std::string> encoded_;
+  std::deque<Text> keys_;
+  std::string pending_;  // written with the next frame
   Display last_;
+  TerminalCells cells_{};
+  int rows_ = kScreenRows, columns_ = kScreenColumns;
+  int pixels_wide_ = 0, pixels_high_ = 0;
+  int wakeup_fd_ = -1;
   bool presented_ = false;
-  bool graphics_shown_ = false;  // the last Draw showed the graphics screen
-  bool closed_ = false;
-  int cursor_state_ = 0;               // hidden: the screen starts with curs_set(0)
+  bool graphics_shown_ = false;  // the last frame showed the graphics screen
+  bool closed_ = true;
   bool cursor_after_picture_ = false;  // a picture was drawn since the cursor state was last sent
-  std::array<std::optional<CellLook>, 256> looks_{};         // by attribute
-  std::array<std::optional<CellLook>, 256> colour_looks_{};  // by foreground * 16 + background
-  // At most 16 x 16 terminal colour combinations, besides the fixed pair 0.
-  std::array<std::array<short, 2>, 16 * 16 + 1> pair_colours_{};
-  short next_pair_ = 1;
 };
 
 }  // namespace
@@ -439,31 +427,18 @@ std::unique_ptr<Platform> CreateTerminalPlatform(std::string& error) {
     error = "TERM is not set, so the terminal type is unknown";
     return nullptr;
   }
-  if (!UseUtf8Locale()) {
-    error = "no UTF-8 locale is available (C.UTF-8 is needed to show the texts)";
-    return nullptr;
-  }
+  std::optional<TerminalCharset> charset = TakeTerminalCharset(error);
+  if (!charset) return nullptr;
   termios shell_modes{};
   if (tcgetattr(STDOUT_FILENO, &shell_modes) != 0) {
     error = "the terminal modes cannot be read";
     return nullptr;
   }
-  // Asked before ncurses opens the screen, so a refusal leaves the terminal untouched.
-  error = RefusalOfTerminalType(term);
-  if (!error.empty()) return nullptr;
+  std::optional<TerminalDescription> description = DescribeTerminal(term, error);
+  if (!description) return nullptr;
   InstallTerminalSignalHandlers();
-  // The question puts the input in raw mode for a moment: a signal meanwhile sets it back.
-  ArmTerminalRestore(STDOUT_FILENO, shell_modes, "");
-  const TerminalGraphics graphics = AskTerminalGraphics(STDIN_FILENO, STDOUT_FILENO);
-  SCREEN* screen = newterm(term, stdout, stdin);
-  if (screen == nullptr) {
-    DisarmTerminalRestore();
-    error = std::string("the terminal TERM=") + term + " cannot be opened";
-    return nullptr;
-  }
-  auto platform = std::make_unique<TerminalPlatform>(screen, shell_modes, graphics);
-  PushBackTypedInput(graphics.other_input);
-  return platform;
+  return std::make_unique<TerminalPlatform>(shell_modes, std::move(*charset),
+                                            std::move(*description));
 }
 
 }  // namespace slau

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/terminal/terminal_wakeup.h"
+
 namespace slau {
 namespace {
 
@@ -77,6 +79,7 @@ void StopBySignal(int signal_number) {
   if (was_armed) {
     armed = 1;
     resumed = 1;
+    WakeFromSignal();
   }
   errno = saved_errno;
 }

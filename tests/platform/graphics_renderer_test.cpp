@@ -1,13 +1,8 @@
 #include "platform/terminal/graphics_renderer.h"
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "console/console.h"
@@ -39,55 +34,30 @@ TEST(GraphicsRepliesTest, TheTerminalsAnswersChooseTheProtocol) {
     EXPECT_EQ(ParseGraphicsReplies(c.replies).protocol, c.protocol) << c.what;
 }
 
-TEST(GraphicsRepliesTest, CellSizeAndKeysTypedMeanwhile) {
-  const TerminalGraphics graphics = ParseGraphicsReplies("ab\x1b[6;20;10t\x1b[A\x1b[?62;4c\r");
+TEST(GraphicsRepliesTest, CellSize) {
+  const TerminalGraphics graphics = ParseGraphicsReplies("\x1b[6;20;10t\x1b[?62;4c");
   EXPECT_EQ(graphics.cell_width_px, 10);
   EXPECT_EQ(graphics.cell_height_px, 20);
-  EXPECT_EQ(graphics.other_input, "ab\x1b[A\r");
   EXPECT_EQ(graphics.protocol, PixelProtocol::kSixel);
 }
 
-// A pseudo-terminal whose far end answers like a terminal, or stays silent.
-class AskingTest : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_EQ(openpty(&terminal_, &program_, nullptr, nullptr, nullptr), 0); }
-  void TearDown() override {
-    close(program_);
-    close(terminal_);
-  }
-  // Reads what the program asked, then answers.
-  std::string AnswerWith(const std::string& answer) {
-    std::string asked;
-    while (asked.size() < GraphicsQueries().size()) {
-      pollfd ready{terminal_, POLLIN, 0};
-      if (poll(&ready, 1, 2000) <= 0) break;
-      char buffer[256];
-      const ssize_t count = read(terminal_, buffer, sizeof buffer);
-      if (count <= 0) break;
-      asked.append(buffer, static_cast<std::size_t>(count));
-    }
-    EXPECT_EQ(write(terminal_, answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-    return asked;
-  }
-  int terminal_ = -1, program_ = -1;
-};
-
-TEST_F(AskingTest, AskedBeforeTheScreenOpens) {
-  std::string asked;
-  std::thread far_end([&] { asked = AnswerWith("\x1b[6;16;8t\x1b[?62;4c"); });
-  const TerminalGraphics graphics = AskTerminalGraphics(program_, program_, 2000);
-  far_end.join();
-  EXPECT_EQ(asked, GraphicsQueries());
-  EXPECT_EQ(graphics.protocol, PixelProtocol::kSixel);
+TEST(GraphicsQuestionTest, TheDeviceAttributesEndTheAnswerAndTheWaitIsBounded) {
+  GraphicsQuestion question;
+  EXPECT_EQ(question.WaitUntil(), std::nullopt) << "never asked: nothing to wait for";
+  question.Ask(1000);
+  EXPECT_EQ(question.WaitUntil(), 1000 + GraphicsQuestion::kLongestWaitMs);
+  question.Take("\x1b_Gi=31;OK\x1b\\");
+  question.Take("\x1b[6;16;8t");
+  EXPECT_FALSE(question.Answered());
+  question.Take("\x1b[?62;22c");
+  EXPECT_TRUE(question.Answered());
+  EXPECT_EQ(question.WaitUntil(), std::nullopt);
+  const TerminalGraphics graphics = question.Answer();
+  EXPECT_EQ(graphics.protocol, PixelProtocol::kKitty);
   EXPECT_EQ(graphics.cell_width_px, 8);
-  EXPECT_EQ(graphics.cell_height_px, 16);
-}
-
-TEST_F(AskingTest, ASilentTerminalShowsSymbolsAfterTheTimeout) {
-  const auto start = std::chrono::steady_clock::now();
-  const TerminalGraphics graphics = AskTerminalGraphics(program_, program_, 100);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  EXPECT_EQ(graphics.protocol, PixelProtocol::kNone);
+  // A later device attributes report changes nothing.
+  question.Take("\x1b[?62;4c");
+  EXPECT_EQ(question.Answer().protocol, PixelProtocol::kKitty);
 }
 
 class RendererTest : public ::testing::Test {
@@ -164,7 +134,7 @@ TEST_F(RendererTest, ThinLinesKeepTheirColour) {
 
 TEST_F(RendererTest, PixelsAreSentOnlyWhenThePictureChanged) {
   FillBox(console_, 100, 12, 550, 172, 7);
-  GraphicsRenderer sixel(TerminalGraphics{PixelProtocol::kSixel, 10, 20, ""});
+  GraphicsRenderer sixel(TerminalGraphics{PixelProtocol::kSixel, 10, 20});
   EXPECT_TRUE(sixel.ShowsPixels());
   const std::string first = sixel.PixelText(display());
   EXPECT_EQ(first.substr(0, 2), "\x1bP");  // a sixel image
@@ -176,7 +146,7 @@ TEST_F(RendererTest, PixelsAreSentOnlyWhenThePictureChanged) {
   EXPECT_NE(sixel.PixelText(display()), "");
   EXPECT_EQ(sixel.ClearText(), "");
 
-  GraphicsRenderer kitty(TerminalGraphics{PixelProtocol::kKitty, 0, 0, ""});
+  GraphicsRenderer kitty(TerminalGraphics{PixelProtocol::kKitty, 0, 0});
   EXPECT_EQ(kitty.PixelText(display()).substr(0, 3), "\x1b_G");
   // Every image on the screen deleted with its data, without a reply.
   EXPECT_EQ(kitty.ClearText(), "\x1b_Ga=d,d=A,q=2\x1b\\");
@@ -208,7 +178,7 @@ TEST(GraphicsRendererBounds, AnAbsurdCellSizeFallsBackToSymbols) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.cell_width_px) + "x" + std::to_string(c.cell_height_px));
-    GraphicsRenderer renderer(TerminalGraphics{c.protocol, c.cell_width_px, c.cell_height_px, ""});
+    GraphicsRenderer renderer(TerminalGraphics{c.protocol, c.cell_width_px, c.cell_height_px});
     EXPECT_EQ(renderer.ShowsPixels(), c.pixels);
     if (c.pixels) {
       EXPECT_EQ(renderer.Size(), (PictureSize{c.width_px, c.height_px}));

@@ -78,7 +78,7 @@ TEST_P(SixelPicture, ShowsEveryPixelInItsPcColourAfterScaling) {
                                       {"previous graph", TheExampleGraphs().previous}}) {
     SCOPED_TRACE(name);
     GraphicsRenderer renderer(
-        TerminalGraphics{PixelProtocol::kSixel, cell.width_px, cell.height_px, ""});
+        TerminalGraphics{PixelProtocol::kSixel, cell.width_px, cell.height_px});
     ASSERT_TRUE(renderer.ShowsPixels());
     const SixelImage image = DecodeSixel(renderer.PixelText(display));
     ASSERT_EQ(image.error, "");
@@ -165,7 +165,7 @@ TEST(KittyPicture, ACompressedImageOfTheCellsPixelsThatAsksForNoReply) {
       SCOPED_TRACE(std::string(name) + " in cells of " + std::to_string(cell.width_px) + "x" +
                    std::to_string(cell.height_px));
       GraphicsRenderer renderer(
-          TerminalGraphics{PixelProtocol::kKitty, cell.width_px, cell.height_px, ""});
+          TerminalGraphics{PixelProtocol::kKitty, cell.width_px, cell.height_px});
       const std::string text = renderer.PixelText(display);
       // The worked example's graph goes out in 30 KB at most.
       EXPECT_LE(text.size(), 30'000u);

@@ -95,6 +95,11 @@ TEST(TerminalColours, AttributesBecomeTerminalStyles) {
       // blue on light grey, the menu's items
       {0x71, ColourDepth::k256, {19, 248, false, false, false}},
       {0x71, ColourDepth::kAnsi8, {4, 7, false, false, false}},
+      // Without colours the plain cells (on light grey or black) show normal and every other
+      // background in reverse: the highlight and both correction markers (blue on cyan among
+      // cells on light grey, and blue on light grey among cells on cyan) stand out.
+      {0x71, ColourDepth::kMonochrome, {-1, -1, false, false, false}},
+      {0x31, ColourDepth::kMonochrome, {-1, -1, false, false, true}},
       // blinking magenta on cyan
       {0xB5, ColourDepth::k256, {127, 37, false, true, false}},
       {0xB5, ColourDepth::kAnsi8, {5, 6, false, true, false}},

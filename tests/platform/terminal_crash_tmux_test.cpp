@@ -35,8 +35,8 @@ TEST(CrashInTmux, EveryCrashLeavesTheTerminalAsTheShellHadIt) {
     SCOPED_TRACE(crash.kind);
     TemporaryDirectory directory;
     const std::string program = "SLAU_TEST_CRASH=" + std::string(crash.kind) +
-                                " TERM=tmux-256color LC_ALL=C " + ShellQuote(SLAU_CRASHING_BINARY) +
-                                " --terminal";
+                                " TERM=tmux-256color LC_ALL=C.UTF-8 " +
+                                ShellQuote(SLAU_CRASHING_BINARY) + " --terminal";
     TmuxSession tmux("stty -a >before; ulimit -c 0; " + program +
                          "; echo exit=$?; stty -a >after; cmp -s before after && echo same modes;"
                          " echo finished",

@@ -60,6 +60,7 @@ TEST(TerminalInputDecoder, KeysInEveryFormTerminalsSendThem) {
       {"F1, F5 rxvt", "\x1b[11~\x1b[15~", "{F1}{F5}"},
       {"F1, F5 Linux console", "\x1b[[A\x1b[[E", "{F1}{F5}"},
       {"F6, F10", "\x1b[17~\x1b[21~", "{F6}{F10}"},
+      {"F12, the picture key", "\x1b[24~", "{s86}"},
       {"keypad Enter and digits", "\x1bOM\x1bOq\x1bOp\x1bOn\x1bOm", "{Enter}10.-"},
       {"Esc alone", "\x1b", "{Esc}"},
       {"Esc twice", "\x1b\x1b", "{Esc}{Esc}"},
@@ -77,40 +78,92 @@ TEST(TerminalInputDecoder, SequencesTheProgramDoesNotUseAreDiscardedWhole) {
       {"cursor position report", "\x1b[12;40R", ""},
       {"secondary device attributes", "\x1b[>41;380;0c", ""},
       {"modified keys", "\x1b[1;5A\x1b[3;2~\x1bO2P\x1b[1;3F", ""},
-      {"F11, F12 and unknown tilde keys", "\x1b[23~\x1b[24~\x1b[99~\x1b[~", ""},
-      {"X10 mouse report with raw bytes", "\x1b[M \xC3\x41" "7", "7"},
+      {"F11 and unknown tilde keys", "\x1b[23~\x1b[99~\x1b[~", ""},
+      {"X10 mouse report with raw bytes",
+       "\x1b[M \xC3\x41"
+       "7",
+       "7"},
       {"SGR mouse report", "\x1b[<0;12;5M\x1b[<0;12;5m8", "8"},
-      {"OSC ended by BEL", "\x1b]0;title\x07" "9", "9"},
+      {"OSC ended by BEL",
+       "\x1b]0;title\x07"
+       "9",
+       "9"},
       {"OSC ended by ST", "\x1b]11;rgb:0000/0000/0000\x1b\\9", "9"},
       {"DCS, PM and SOS", "\x1bP1$r0m\x1b\\\x1b^pm\x1b\\\x1bXsos\x1b\\y", "y"},
       {"OSC with UTF-8 and control bytes inside", "\x1b]2;\xD0\xAF\r\n\x01\x1b\\n", "n"},
-      {"CAN cancels a string", "\x1b]0;abc\x18" "5", "5"},
-      {"a very long OSC", "\x1b]0;" + std::string(100000, 'x') + "\x07" "1", "1"},
+      {"CAN cancels a string",
+       "\x1b]0;abc\x18"
+       "5",
+       "5"},
+      {"a very long OSC",
+       "\x1b]0;" + std::string(100000, 'x') +
+           "\x07"
+           "1",
+       "1"},
       {"a very long CSI", "\x1b[" + std::string(10000, '1') + "A2", "2"},
       {"an unknown SS3 key", "\x1bOz3", "3"},
       {"Linux console sequence with an unknown letter", "\x1b[[Z4", "4"},
-      {"C1 controls in UTF-8", "\xC2\x9B" "A\xC2\x9D", "A"},
-      {"NUL is no key", std::string("\0" "5\0", 3), "5"},
+      {"C1 controls in UTF-8",
+       "\xC2\x9B"
+       "A\xC2\x9D",
+       "A"},
+      {"NUL is no key",
+       std::string("\0"
+                   "5\0",
+                   3),
+       "5"},
   });
 }
 
 TEST(TerminalInputDecoder, InvalidUtf8CostsOnlyItsOwnBytes) {
   ExpectCases({
-      {"stray continuation", "\x80" "1", "1"},
-      {"a C1 byte alone", "\x9b" "2", "2"},
-      {"overlong NUL", "\xC0\x80" "3", "3"},
-      {"lead without continuation", "\xD0" "4", "4"},
-      {"three-byte lead cut short", "\xE2\x82" "5", "5"},
-      {"surrogate", "\xED\xA0\x80" "6", "6"},
-      {"FF", "\xFF" "7", "7"},
-      {"above U+10FFFF", "\xF4\x90\x80\x80" "8", "8"},
-      {"overlong three-byte form", "\xE0\x80\xAF" "9", "9"},
+      {"stray continuation",
+       "\x80"
+       "1",
+       "1"},
+      {"a C1 byte alone",
+       "\x9b"
+       "2",
+       "2"},
+      {"overlong NUL",
+       "\xC0\x80"
+       "3",
+       "3"},
+      {"lead without continuation",
+       "\xD0"
+       "4",
+       "4"},
+      {"three-byte lead cut short",
+       "\xE2\x82"
+       "5",
+       "5"},
+      {"surrogate",
+       "\xED\xA0\x80"
+       "6",
+       "6"},
+      {"FF",
+       "\xFF"
+       "7",
+       "7"},
+      {"above U+10FFFF",
+       "\xF4\x90\x80\x80"
+       "8",
+       "8"},
+      {"overlong three-byte form",
+       "\xE0\x80\xAF"
+       "9",
+       "9"},
       {"cut short by an arrow", "\xD0\x1b[A", "{Up}"},
       {"cut short by Enter and Esc", "\xE2\x82\r\xD1\x1b", "{Enter}{Esc}"},
       {"then Cyrillic", "\x80\xD0\xAF", "Я"},
-      {"characters without a code page 866 code", "\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD" "0",
+      {"characters without a code page 866 code",
+       "\xC3\xA9\xE2\x82\xAC\xE4\xB8\xAD"
+       "0",
        "0"},
-      {"every key after an invalid byte", "\xFF" "12\rYn\x1b\xD0\xAF", "12{Enter}Yn{Esc}Я"},
+      {"every key after an invalid byte",
+       "\xFF"
+       "12\rYn\x1b\xD0\xAF",
+       "12{Enter}Yn{Esc}Я"},
   });
 }
 
@@ -183,16 +236,30 @@ TEST(TerminalInputDecoder, OneByteCharacterSets) {
       {
           {"letters", "\xF1\xC1\xB3", "ЯаЁ"},
           {"box shade", "\x90", "░"},
-          {"a byte that is no character", "\xFF" "1", "1"},
+          {"a byte that is no character",
+           "\xFF"
+           "1",
+           "1"},
           {"sequences as in UTF-8", "\x1b[A\x1b[?62;22c", "{Up}[reply {Esc}[?62;22c]"},
       },
       koi8r);
   ExpectCases(
       {
-          {"one-byte CSI and SS3", "\x9B" "B\x8F" "A", "{Down}{Up}"},
-          {"one-byte OSC ended by one-byte ST", "\x9D" "0;t\x9C" "5", "5"},
+          {"one-byte CSI and SS3",
+           "\x9B"
+           "B\x8F"
+           "A",
+           "{Down}{Up}"},
+          {"one-byte OSC ended by one-byte ST",
+           "\x9D"
+           "0;t\x9C"
+           "5",
+           "5"},
           {"one-byte reply", "\x9B?62c", "[reply {Esc}[?62c]"},
-          {"other C1 controls are dropped", "\x85\x84" "6", "6"},
+          {"other C1 controls are dropped",
+           "\x85\x84"
+           "6",
+           "6"},
           {"a character above the controls", "\xA0", "\u00A0"},
       },
       latin);

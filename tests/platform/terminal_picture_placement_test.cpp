@@ -21,12 +21,12 @@ Display GraphicsScreen() {
 TEST(TerminalPicturePlacement, TheCursorDoesNotMoveBelowAPictureOnTheBottomRow) {
   // A sixel image moves the cursor below itself, which scrolls the screen, unless sixel display
   // mode is on while it is drawn.
-  GraphicsRenderer sixel(TerminalGraphics{PixelProtocol::kSixel, 10, 20, ""});
+  GraphicsRenderer sixel(TerminalGraphics{PixelProtocol::kSixel, 10, 20});
   const std::string image = sixel.PixelText(GraphicsScreen());
   EXPECT_EQ(sixel.PicturePlacement(image), "\x1b[1;1H\x1b[?80h" + image + "\x1b[?80l");
 
   // A kitty image is placed with C=1: the cursor stays where the image starts.
-  GraphicsRenderer kitty(TerminalGraphics{PixelProtocol::kKitty, 0, 0, ""});
+  GraphicsRenderer kitty(TerminalGraphics{PixelProtocol::kKitty, 0, 0});
   const std::string placed = kitty.PicturePlacement(kitty.PixelText(GraphicsScreen()));
   EXPECT_EQ(placed.substr(0, 6), "\x1b[1;1H");
   const std::string command = placed.substr(6, placed.find('\x1b', 7) - 6);

@@ -396,7 +396,8 @@ TEST_F(ProgramInTmux, AClosedTerminalMidEntryEndsTheProgram) {
   for (const char* hang_up : {":", "''"}) {
     SCOPED_TRACE(std::string("trap ") + hang_up + " HUP");
     std::filesystem::remove(directory_.path() / "status");
-    const std::string run = "echo $$ >pid; exec env TERM=tmux-256color LC_ALL=C " + SlauCommand();
+    const std::string run =
+        "echo $$ >pid; exec env TERM=tmux-256color LC_ALL=C.UTF-8 " + SlauCommand();
     // A subshell keeps the status: the pane's own shell ends with the hang-up.
     TmuxSession tmux(
         "(trap " + std::string(hang_up) + " HUP; sh -c " + ShellQuote(run) + "; echo $? >status)",

@@ -246,6 +246,11 @@ TEST(TerminalRefusal, RefusesWhatItCannotUseWithAOneLineReason) {
       {"TERM=no-such-terminal", "", "slau: unknown terminal type TERM=no-such-terminal"},
       {"-u TERM", "", "slau: TERM is not set, so the terminal type is unknown"},
       {"TERM=xterm", "</dev/null", "slau: standard input and output are not a terminal"},
+      {"TERM=xterm LC_ALL=C", "",
+       "slau: the locale C (character set ANSI_X3.4-1968) cannot show Russian texts: use a UTF-8 "
+       "locale, e.g. LC_ALL=C.UTF-8"},
+      {"TERM=xterm LC_ALL=ru_RU.CP1251", "",
+       "slau: the locale ru_RU.CP1251 is not installed: use a UTF-8 locale, e.g. LC_ALL=C.UTF-8"},
   };
   TemporaryDirectory directory;
   for (const Case& c : cases) {
@@ -253,9 +258,10 @@ TEST(TerminalRefusal, RefusesWhatItCannotUseWithAOneLineReason) {
                          " 2>&1; echo exit=$?",
                      directory.path().string());
     tmux.WaitFor([](const Screen& s) { return HasLine(s, "exit="); });
-    const std::string text = tmux.CaptureText();
-    EXPECT_TRUE(Contains(text, std::string(c.reason) + "\nexit=2")) << c.environment << "\n"
-                                                                    << text;
+    // A long reason wraps on the 80 columns: the rows are joined again.
+    std::string text = tmux.CaptureText();
+    std::erase(text, '\n');
+    EXPECT_TRUE(Contains(text, std::string(c.reason) + "exit=2")) << c.environment << "\n" << text;
   }
 }
 

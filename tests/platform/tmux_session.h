@@ -83,9 +83,9 @@ bool HasLine(const Screen& screen, const std::string& part);
 // The program in the terminal realisation, as a shell command.
 std::string SlauCommand();
 
-// The shell command that runs the program under TERM in a pane (LC_ALL=C, so the program must
-// find a UTF-8 locale itself) and then prints its exit status, whether the terminal modes were
-// restored ("icanon echo") and "finished". The program's process id goes to the file "pid".
+// The shell command that runs the program under TERM in a pane (LC_ALL=C.UTF-8) and then prints its
+// exit status, whether the terminal modes were restored ("icanon echo") and "finished". The
+// program's process id goes to the file "pid".
 std::string ReportingCommand(const std::string& term, const std::string& program);
 // The program's process id written by ReportingCommand into the directory; 0 when not there.
 int ProgramPid(const std::string& directory);
