@@ -64,6 +64,10 @@ void ApplySgr(const std::string& parameters, ScreenCell& look) {
       look.bold = true;
     } else if (value == 5) {
       look.blink = true;
+    } else if (value == 7) {
+      look.reverse = true;
+    } else if (value == 27) {
+      look.reverse = false;
     } else if (value == 22) {
       look.bold = false;
     } else if (value == 25) {

@@ -24,6 +24,7 @@ struct ScreenCell {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
   bool operator==(const ScreenCell&) const = default;
 };
 
