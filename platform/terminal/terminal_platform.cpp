@@ -123,7 +123,8 @@ class TerminalPlatform final : public Platform {
   }
 
   void DiscardTypedKeys() override {
-    ReadInput(0);
+    while (ReadInput(0)) {
+    }
     keys_.clear();
   }
 
@@ -195,7 +196,8 @@ class TerminalPlatform final : public Platform {
 
   // Waits at most timeout_ms (-1: until something happens) for input, a resize or a continue
   // after a stop, and takes what came: keys into the queue, replies to the graphics question.
-  void ReadInput(int timeout_ms) {
+  // Whether input was read.
+  bool ReadInput(int timeout_ms) {
     if (TakeResumed()) Resume();
     if (const auto deadline = decoder_.Deadline()) {
       const int left = static_cast<int>(std::max<std::int64_t>(0, *deadline - NowMs()));
@@ -205,11 +207,13 @@ class TerminalPlatform final : public Platform {
     const int ready = poll(waits, wakeup_fd_ >= 0 ? 2 : 1, timeout_ms);
     if (ready < 0 && errno != EINTR) EndOnHangUp();
     std::vector<TerminalInput> inputs;
+    bool read_some = false;
     if (ready > 0 && (waits[0].revents & POLLIN)) {
       char buffer[4096];
       const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
       if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN)) EndOnHangUp();
-      if (count > 0) decoder_.Feed({buffer, static_cast<std::size_t>(count)}, NowMs(), inputs);
+      read_some = count > 0;
+      if (read_some) decoder_.Feed({buffer, static_cast<std::size_t>(count)}, NowMs(), inputs);
     } else if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
       EndOnHangUp();
     }
@@ -230,6 +234,7 @@ class TerminalPlatform final : public Platform {
       RedrawWhole();
     }
     if (TakeResumed()) Resume();
+    return read_some;
   }
 
   // Nothing may be drawn over the program's screen: only a failure is told, by the bell.

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "tests/support/temporary_directory.h"
 
@@ -25,8 +26,9 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 class ProgramOnPseudoTerminal {
  public:
+  // An empty answer: the terminal never answers the graphics question.
   explicit ProgramOnPseudoTerminal(std::string graphics_answer)
-      : answer_(std::move(graphics_answer)) {
+      : answer_(std::move(graphics_answer)), answered_(answer_.empty()) {
     winsize size{};
     size.ws_row = 25;
     size.ws_col = 80;
@@ -65,13 +67,27 @@ class ProgramOnPseudoTerminal {
     }
     return output;
   }
+  // What the program writes until the text is among it (for at most a few seconds).
+  std::string ReadUntil(std::string_view text) {
+    std::string output;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (output.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{terminal_, POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char buffer[65536];
+      const ssize_t count = read(terminal_, buffer, sizeof buffer);
+      if (count <= 0) break;
+      output.append(buffer, static_cast<std::size_t>(count));
+    }
+    return output;
+  }
   void Type(std::string_view keys) {
     EXPECT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
   }
 
  private:
   std::string answer_;
-  bool answered_ = false;
+  bool answered_;
   int terminal_ = -1;
   pid_t child_ = -1;
 };
@@ -125,6 +141,28 @@ const PixelTerminal kPixelTerminals[] = {
     {"sixel", "\x1b[6;16;8t\x1b[?62;4;22c", "\x1b[?80l"},
     {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[6;16;8t\x1b[?62;22c", ""},
 };
+
+// The graph is entered before the terminal has answered the question: it waits for the answer
+// (and draws pixels), but only so long; a terminal that never answers gets symbols.
+TEST(TerminalGraphicsAnswer, TheGraphWaitsForALateAnswerButNotForever) {
+  const std::string to_the_graph = "\x1b[B\r0\r1\r1\r3\r2\r5\x1b[Fn1\rynyay\x1b[D\r";
+  for (const bool answers : {true, false}) {
+    TemporaryDirectory directory;
+    ProgramOnPseudoTerminal program("");
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.ReadUntil("\x1b[c").find("\x1b[c"), std::string::npos) << "no question";
+    const auto start = std::chrono::steady_clock::now();
+    program.Type(to_the_graph);
+    if (answers) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      program.Type("\x1b[6;16;8t\x1b[?62;4;22c");
+    }
+    const std::string graph = program.ReadUntilQuiet();
+    EXPECT_EQ(graph.find("\x1bP0;1;0q") != std::string::npos, answers) << "sixel picture";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(graph.find("?62;4;22c"), std::string::npos) << "the answer typed as keys";
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalPictureCursor, ::testing::ValuesIn(kPixelTerminals),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,7 +1,7 @@
-// Keys typed while the program asks the terminal about its graphics, before the screen opens,
-// arrive afterwards as the same keys. The test is the terminal: it runs the key echo mode of
-// this test program (terminal_key_echo.cpp) on a pseudo-terminal, types while the question is
-// open, then answers it.
+// Keys typed while the terminal's answer to the graphics question is still to come arrive as the
+// same keys, in order, and the answer is none of them. The test is the terminal: it runs the key
+// echo mode of this test program (terminal_key_echo.cpp) on a pseudo-terminal, types while the
+// question is open, then answers it.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -88,8 +88,7 @@ TEST(TerminalTypeAhead, KeysTypedDuringTheGraphicsQuestionArriveAfterIt) {
   EXPECT_EQ(keys, (std::vector<std::string>{"78", "00 48", "ef"}));
 }
 
-// The question turns echo and line editing off for a moment: Ctrl+C then still ends the
-// program by SIGINT with them back on.
+// Ctrl+C while the question is open ends the program by SIGINT with echo and line editing on.
 TEST(TerminalTypeAhead, CtrlCDuringTheGraphicsQuestionRestoresTheModes) {
   TemporaryDirectory directory;
   int terminal = -1;

@@ -176,6 +176,17 @@ void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
   Tmux(arguments);
 }
 
+void TmuxSession::SendBytes(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string arguments = "send-keys -t test -H";
+  for (const unsigned char byte : bytes) {
+    arguments += ' ';
+    arguments += kHex[byte >> 4];
+    arguments += kHex[byte & 15];
+  }
+  Tmux(arguments);
+}
+
 void TmuxSession::Resize(int columns, int rows) {
   Tmux("resize-window -t test -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slau::testing {
@@ -50,6 +51,8 @@ class TmuxSession {
 
   // Key names or texts as tmux send-keys takes them (each one argument).
   void SendKeys(const std::vector<std::string>& keys);
+  // Raw bytes, as a terminal would pass them to the program whatever they are.
+  void SendBytes(std::string_view bytes);
   void Resize(int columns, int rows);
   // Closes the pane as a closed terminal window would: its pseudo-terminal goes away.
   void KillPane();
