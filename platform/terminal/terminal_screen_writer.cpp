@@ -18,6 +18,7 @@ TerminalScreenWriter::TerminalScreenWriter(TerminalControls controls)
 void TerminalScreenWriter::Forget() {
   known_ = false;
   appearance_ = nullptr;
+  attributes_off_ = false;
   cursor_row_ = cursor_column_ = -1;
 }
 
@@ -48,7 +49,7 @@ void TerminalScreenWriter::SetLook(CellLook look, std::string& out) {
   const CellAppearance* now = appearance_;
   if (now == nullptr || (now->bold && !wanted.bold) || (now->blink && !wanted.blink) ||
       (now->reverse && !wanted.reverse)) {
-    out += controls_.attributes_off;
+    if (!attributes_off_) out += controls_.attributes_off;
     now = nullptr;
   }
   if (wanted.bold && (now == nullptr || !now->bold)) out += controls_.bold;
@@ -57,14 +58,17 @@ void TerminalScreenWriter::SetLook(CellLook look, std::string& out) {
   if (now == nullptr || now->foreground != wanted.foreground) out += wanted.foreground;
   if (now == nullptr || now->background != wanted.background) out += wanted.background;
   appearance_ = &wanted;
+  attributes_off_ = false;
 }
 
 void TerminalScreenWriter::Write(const TerminalCells& cells, int cursor_row, int cursor_column,
                                  bool cursor_shown, std::string& out) {
   const bool everything = !known_;
   if (everything) {
+    // Cleared in the terminal's own colours.
     out += controls_.attributes_off;
     appearance_ = nullptr;
+    attributes_off_ = true;
     out += controls_.clear_all;
     cursor_row_ = cursor_column_ = -1;
     known_ = true;

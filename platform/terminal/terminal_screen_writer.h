@@ -85,6 +85,7 @@ class TerminalScreenWriter {
   TerminalCells shown_{};
   bool known_ = false;
   const CellAppearance* appearance_ = nullptr;  // the terminal's current one; null: unknown
+  bool attributes_off_ = false;                 // known to be the terminal's defaults
   int cursor_row_ = -1, cursor_column_ = -1;    // 0-based; -1: unknown
   int cursor_state_ = -1;                       // shown 1, hidden 0, unknown -1
 };
