@@ -166,10 +166,6 @@ int Console::CursorColumn() const {
   return display_.cursor_column > kScreenColumns ? 1 : display_.cursor_column;
 }
 
-Text Console::ReadKey() {
-  return platform_.PollKey();
-}
-
 Text Console::WaitKey() {
   Present();
   Text key;

@@ -40,7 +40,7 @@ class Console {
   int CursorRow() const;
   int CursorColumn() const;
 
-  Text ReadKey();
+  // Presents the display and waits for a key; may end the run (see Platform::NextKey).
   Text WaitKey();
 
   // Hands the display to the platform.

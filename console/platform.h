@@ -23,8 +23,11 @@ class Platform {
 
   // Shows the display as it is now; called before every wait for a key.
   virtual void Present(const Display& display) = 0;
-  // The key text of the oldest waiting key, or the empty text at once.
-  virtual Text PollKey() = 0;
+
+  // NextKey, DiscardTypedKeys and Pause may end the run instead of returning, by throwing
+  // ProcessEnd (console/runtime_error.h) with the exit status: a headless run whose keys ran out,
+  // a window that was closed. The program's top level lets it pass and closes down.
+
   // Blocks (without spinning) until a key arrives and returns its key text.
   virtual Text NextKey() = 0;
   // Drops keys that were typed and not yet read; scripted keys are not dropped.

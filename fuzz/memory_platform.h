@@ -18,7 +18,6 @@ class MemoryPlatform : public Platform {
   FileError read_error = FileError::kNotFound;
 
   void Present(const Display&) override {}
-  Text PollKey() override { return {}; }
   Text NextKey() override { std::abort(); }
   void DiscardTypedKeys() override {}
   void Pause(int) override {}

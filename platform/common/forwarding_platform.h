@@ -13,7 +13,6 @@ class ForwardingPlatform : public Platform {
   explicit ForwardingPlatform(Platform& inner) : inner_(inner) {}
 
   void Present(const Display& display) override { inner_.Present(display); }
-  Text PollKey() override { return inner_.PollKey(); }
   Text NextKey() override { return inner_.NextKey(); }
   void DiscardTypedKeys() override { inner_.DiscardTypedKeys(); }
   void Pause(int milliseconds) override { inner_.Pause(milliseconds); }

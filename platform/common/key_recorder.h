@@ -16,7 +16,6 @@ class KeyRecorder : public ForwardingPlatform {
   KeyRecorder(const KeyRecorder&) = delete;
   KeyRecorder& operator=(const KeyRecorder&) = delete;
 
-  Text PollKey() override { return Record(inner_.PollKey()); }
   Text NextKey() override { return Record(inner_.NextKey()); }
   // A record that could not be written whole ends the run (ProcessEnd with kStatusOutputFailed)
   // instead of the hand-over, whose program would take the exit status.

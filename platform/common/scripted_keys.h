@@ -17,7 +17,6 @@ class ScriptedKeys : public ForwardingPlatform {
   ScriptedKeys(Platform& inner, const std::vector<Text>& keys)
       : ScriptedKeys(inner, KeyQueue(keys)) {}
 
-  Text PollKey() override { return keys_.Empty() ? inner_.PollKey() : keys_.Pop(); }
   Text NextKey() override { return keys_.Empty() ? inner_.NextKey() : keys_.Pop(); }
 
  private:

@@ -22,7 +22,6 @@ class HeadlessPlatform : public Platform {
 
   // The display belongs to the console, which outlives the platform's use of it.
   void Present(const Display& display) override { last_presented_ = &display; }
-  Text PollKey() override { return {}; }
   Text NextKey() override;
   void DiscardTypedKeys() override {}
   void Pause(int) override {}

@@ -107,14 +107,6 @@ class TerminalPlatform final : public Platform {
     if (!question_.Asked()) AskGraphicsQuestion();
   }
 
-  Text PollKey() override {
-    if (keys_.empty()) ReadInput(0);
-    if (keys_.empty()) return {};
-    Text key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
-  }
-
   Text NextKey() override {
     while (keys_.empty()) ReadInput(-1);
     Text key = std::move(keys_.front());

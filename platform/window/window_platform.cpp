@@ -109,16 +109,6 @@ void WindowPlatform::Present(const Display& display) {
   Draw(BlinkPhase{});
 }
 
-Text WindowPlatform::PollKey() {
-  if (closed_) return {};
-  HandleWaitingEvents();
-  FollowBlink();
-  if (keys_.empty()) return {};
-  Text key = std::move(keys_.front());
-  keys_.pop_front();
-  return key;
-}
-
 Text WindowPlatform::NextKey() {
   // Without a window no key can come; only a failed reopening leaves us here.
   if (closed_) throw ProcessEnd{1};

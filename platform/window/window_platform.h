@@ -27,7 +27,6 @@ class WindowPlatform final : public Platform {
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
   void Present(const Display& display) override;
-  Text PollKey() override;
   Text NextKey() override;
   void DiscardTypedKeys() override;
   void Pause(int milliseconds) override;

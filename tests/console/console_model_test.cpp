@@ -225,9 +225,5 @@ TEST_F(ConsoleTest, EnterTextModeFromGraphicsClearsAndResetsTheWindow) {
   EXPECT_EQ(display().cursor_column, 1);
 }
 
-TEST_F(ConsoleTest, ReadKeyWithNothingWaitingIsEmpty) {
-  EXPECT_EQ(console_.ReadKey(), "");
-}
-
 }  // namespace
 }  // namespace slau

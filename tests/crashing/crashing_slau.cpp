@@ -46,7 +46,6 @@ class CrashOnF10 : public slau::ForwardingPlatform {
   CrashOnF10(slau::Platform& inner, std::string kind)
       : ForwardingPlatform(inner), kind_(std::move(kind)) {}
 
-  slau::Text PollKey() override { return Check(inner_.PollKey()); }
   slau::Text NextKey() override { return Check(inner_.NextKey()); }
 
  private:

@@ -37,23 +37,20 @@ class TwoPartKeys : public ForwardingPlatform {
     presented_ = &display;
     inner_.Present(display);
   }
-  Text PollKey() override { return Next(false); }
-  Text NextKey() override { return Next(true); }
-
- private:
-  Text Next(bool wait) {
+  Text NextKey() override {
     if (first_.empty() && between_) {
       EXPECT_NE(presented_, nullptr);
       if (presented_) between_(*presented_);
       between_ = nullptr;
     }
     std::deque<Text>& keys = first_.empty() ? second_ : first_;
-    if (keys.empty()) return wait ? inner_.NextKey() : inner_.PollKey();
+    if (keys.empty()) return inner_.NextKey();
     Text key = std::move(keys.front());
     keys.pop_front();
     return key;
   }
 
+ private:
   std::deque<Text> first_;
   BetweenParts between_;
   std::deque<Text> second_;

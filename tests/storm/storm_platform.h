@@ -22,7 +22,6 @@ class StormPlatform : public Platform {
   StormPlatform(std::uint64_t session_seed, long key_budget, KeyObserver on_key);
 
   void Present(const Display& display) override { last_ = &display; }
-  Text PollKey() override { return {}; }
   Text NextKey() override;
   void DiscardTypedKeys() override {}
   void Pause(int) override {}

@@ -45,7 +45,6 @@ class KeyFeeder : public Platform {
       : window_(window), keys_(std::move(keys)), at_end_(std::move(at_end)) {}
 
   void Present(const Display& display) override { window_.Present(display); }
-  Text PollKey() override { return window_.PollKey(); }
   Text NextKey() override {
     frames_per_key_.push_back(window_.FramesDrawn() - frames_at_last_read_);
     if (next_ == keys_.size()) {
@@ -217,13 +216,12 @@ TEST_F(WindowSessionTest, ClosingTheWindowEndsTheRunAnywhere) {
 TEST_F(WindowSessionTest, KeysWaitInOrderAndDiscardingDropsThem) {
   auto window = OpenWindow();
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->PollKey(), "");
   for (const Text& key : Keys("aЖ{Up}{Enter}")) testing::PushKeyEvents(key);
-  EXPECT_EQ(window->PollKey(), "a");
+  EXPECT_EQ(window->NextKey(), "a");
   EXPECT_EQ(window->NextKey(), Keys("Ж").front());
   EXPECT_EQ(window->NextKey(), Keys("{Up}").front());
+  // Enter was typed and not read: the discarding drops it, so the next key read is "b".
   window->DiscardTypedKeys();
-  EXPECT_EQ(window->PollKey(), "");
   testing::PushKeyEvents("b");
   EXPECT_EQ(window->NextKey(), "b");
 }
@@ -233,7 +231,7 @@ TEST_F(WindowSessionTest, BlinkingIsDrawnOnItsTimerOnly) {
   ASSERT_TRUE(window);
   auto display = std::make_unique<Display>();
   window->Present(*display);
-  EXPECT_EQ(window->PollKey(), "");  // the window's own first events: shown, exposed
+  window->Pause(0);  // the window's own first events: shown, exposed
   long frames = window->FramesDrawn();
   window->Pause(300);
   EXPECT_EQ(window->FramesDrawn(), frames) << "nothing blinks, yet frames were drawn";
@@ -265,7 +263,7 @@ TEST_F(WindowSessionTest, AResizedWindowShowsTheFrameAtTheLargestWholeScale) {
   EXPECT_TRUE(WindowShowsFrame(*window, window->ShownFrame()));
   for (const auto& [width, height] : {std::pair{2000, 1300}, std::pair{1000, 1000}}) {
     SDL_SetWindowSize(window->window(), width, height);
-    EXPECT_EQ(window->PollKey(), "");
+    window->Pause(0);  // the resize event
     SDL_Surface* surface = SDL_GetWindowSurface(window->window());
     ASSERT_TRUE(surface);
     EXPECT_EQ(surface->w, width);
