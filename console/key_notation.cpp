@@ -4,31 +4,56 @@
 #include <cstdio>
 
 #include "console/cp866.h"
+#include "console/keys.h"
 
 namespace slau {
 namespace {
 
 struct NamedKey {
   std::string_view name;
-  bool extended;  // code 0 then the code below, or the one-character text of the code
+  bool extended;  // code 0 then the scan code below, or the one-character text of the code
   unsigned char code;
 };
 
-constexpr std::array<NamedKey, 23> kNamedKeys = {{
-    {"Enter", false, 13}, {"Esc", false, 27},   {"Backspace", false, 8}, {"Tab", false, 9},
-    {"Up", true, 0x48},   {"Down", true, 0x50}, {"Left", true, 0x4B},    {"Right", true, 0x4D},
-    {"End", true, 0x4F},  {"Home", true, 0x47}, {"PgUp", true, 0x49},    {"PgDn", true, 0x51},
-    {"Ins", true, 0x52},  {"Del", true, 0x53},  {"F1", true, 0x3B},      {"F2", true, 0x3C},
-    {"F3", true, 0x3D},   {"F4", true, 0x3E},   {"F5", true, 0x3F},      {"F6", true, 0x40},
-    {"F7", true, 0x41},   {"F8", true, 0x42},   {"F9", true, 0x43},
+constexpr std::array<NamedKey, 24> kNamedKeys = {{
+    {"Enter", false, kEnterCode},
+    {"Esc", false, kEscCode},
+    {"Backspace", false, kBackspaceCode},
+    {"Tab", false, kTabCode},
+    {"Up", true, scan_code::kUp},
+    {"Down", true, scan_code::kDown},
+    {"Left", true, scan_code::kLeft},
+    {"Right", true, scan_code::kRight},
+    {"End", true, scan_code::kEnd},
+    {"Home", true, scan_code::kHome},
+    {"PgUp", true, scan_code::kPgUp},
+    {"PgDn", true, scan_code::kPgDn},
+    {"Ins", true, scan_code::kIns},
+    {"Del", true, scan_code::kDel},
+    {"F1", true, scan_code::FunctionKey(1)},
+    {"F2", true, scan_code::FunctionKey(2)},
+    {"F3", true, scan_code::FunctionKey(3)},
+    {"F4", true, scan_code::FunctionKey(4)},
+    {"F5", true, scan_code::FunctionKey(5)},
+    {"F6", true, scan_code::FunctionKey(6)},
+    {"F7", true, scan_code::FunctionKey(7)},
+    {"F8", true, scan_code::FunctionKey(8)},
+    {"F9", true, scan_code::FunctionKey(9)},
+    {"F10", true, scan_code::kF10},
 }};
-constexpr NamedKey kF10{"F10", true, 0x44};
 
 std::optional<NamedKey> FindName(std::string_view name) {
   for (const NamedKey& key : kNamedKeys) {
     if (key.name == name) return key;
   }
-  if (name == kF10.name) return kF10;
+  return std::nullopt;
+}
+
+// The named key with the code, extended or one-character.
+std::optional<NamedKey> FindCode(bool extended, unsigned char code) {
+  for (const NamedKey& key : kNamedKeys) {
+    if (key.extended == extended && key.code == code) return key;
+  }
   return std::nullopt;
 }
 
@@ -40,7 +65,7 @@ int HexDigit(char c) {
 }
 
 Text KeyOf(bool extended, unsigned char code) {
-  return extended ? Text{'\0', static_cast<char>(code)} : Text(1, static_cast<char>(code));
+  return extended ? ExtendedKey(code) : Text(1, static_cast<char>(code));
 }
 
 std::optional<Text> ParseBraced(std::string_view inside) {
@@ -164,25 +189,16 @@ std::optional<std::vector<Text>> ParseKeyNotation(std::string_view notation,
 }
 
 std::string FormatKeyNotation(std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') {
+  if (IsExtendedKey(key)) {
     const auto scan = static_cast<unsigned char>(key[1]);
-    for (const NamedKey& named : kNamedKeys) {
-      if (named.extended && named.code == scan) return Braced(named.name);
-    }
-    if (scan == kF10.code) return Braced(kF10.name);
+    if (const auto named = FindCode(true, scan)) return Braced(named->name);
     return Hex('s', scan);
   }
   std::string out;
   for (const char c : key) {
     const auto code = static_cast<unsigned char>(c);
-    if (code == 13) {
-      out += "{Enter}";
-    } else if (code == 27) {
-      out += "{Esc}";
-    } else if (code == 8) {
-      out += "{Backspace}";
-    } else if (code == 9) {
-      out += "{Tab}";
+    if (const auto named = FindCode(false, code)) {
+      out += Braced(named->name);
     } else if (code < 0x20 || code == 0x7F || code == '{' || code == '}') {
       out += Hex('x', code);
     } else {

@@ -15,13 +15,6 @@ Text CharText(long code) {
   return Text(1, static_cast<char>(code));
 }
 
-Text KeyText(std::uint16_t value) {
-  Text text(2, '\0');
-  text[0] = static_cast<char>(value & 0xFF);
-  text[1] = static_cast<char>(value >> 8);
-  return text;
-}
-
 Text MidText(std::string_view text, long start, long count) {
   start = std::max(start, 1L);
   if (count <= 0 || static_cast<std::size_t>(start) > text.size()) return Text();

@@ -12,8 +12,6 @@ using Text = std::string;
 Text Blanks(long count);
 // One-character text of a code 0..255; a larger code (or a negative one) is an illegal call.
 Text CharText(long code);
-// Low byte of the 16-bit number, then its high byte: KeyText(0x4800) is Up.
-Text KeyText(std::uint16_t value);
 // Characters from the 1-based start, at most count of them; empty when start is past the end.
 Text MidText(std::string_view text, long start, long count);
 // Overwrites at most count characters of target from start; target keeps its length.

@@ -3,38 +3,75 @@
 #include <cstdint>
 
 #include "console/cp866.h"
+#include "console/keys.h"
 
 namespace slau {
 namespace {
 
-Text ExtendedKey(std::uint8_t scan_code) {
-  return Text{'\0', static_cast<char>(scan_code)};
-}
-
-// The editing keys of the keypad while Num Lock is off; with it on they type digits, which
-// arrive as text input.
-Text FromKeypadWithoutNumLock(SDL_Scancode scancode) {
+// The editing keys of the keypad while Num Lock is off, as the keys they stand for; with it on
+// they type digits, which arrive as text input.
+SDL_Keycode KeypadWithoutNumLock(SDL_Scancode scancode) {
   switch (scancode) {
     case SDL_SCANCODE_KP_8:
-      return ExtendedKey(0x48);
+      return SDLK_UP;
     case SDL_SCANCODE_KP_2:
-      return ExtendedKey(0x50);
+      return SDLK_DOWN;
     case SDL_SCANCODE_KP_4:
-      return ExtendedKey(0x4B);
+      return SDLK_LEFT;
     case SDL_SCANCODE_KP_6:
-      return ExtendedKey(0x4D);
+      return SDLK_RIGHT;
     case SDL_SCANCODE_KP_1:
-      return ExtendedKey(0x4F);
+      return SDLK_END;
     case SDL_SCANCODE_KP_7:
-      return ExtendedKey(0x47);
+      return SDLK_HOME;
     case SDL_SCANCODE_KP_9:
-      return ExtendedKey(0x49);
+      return SDLK_PAGEUP;
     case SDL_SCANCODE_KP_3:
-      return ExtendedKey(0x51);
+      return SDLK_PAGEDOWN;
     case SDL_SCANCODE_KP_0:
-      return ExtendedKey(0x52);
+      return SDLK_INSERT;
     case SDL_SCANCODE_KP_PERIOD:
-      return ExtendedKey(0x53);
+      return SDLK_DELETE;
+    default:
+      return SDLK_UNKNOWN;
+  }
+}
+
+// The key text of a key that has no character of its own; empty for the others.
+Text FromKeyCode(SDL_Keycode key) {
+  if (key >= SDLK_F1 && key <= SDLK_F10) {
+    return ExtendedKey(scan_code::FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
+  }
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+      return Text(1, kEnterCode);
+    case SDLK_ESCAPE:
+      return Text(1, kEscCode);
+    case SDLK_BACKSPACE:
+      return Text(1, kBackspaceCode);
+    case SDLK_TAB:
+      return Text(1, kTabCode);
+    case SDLK_UP:
+      return ExtendedKey(scan_code::kUp);
+    case SDLK_DOWN:
+      return ExtendedKey(scan_code::kDown);
+    case SDLK_LEFT:
+      return ExtendedKey(scan_code::kLeft);
+    case SDLK_RIGHT:
+      return ExtendedKey(scan_code::kRight);
+    case SDLK_END:
+      return ExtendedKey(scan_code::kEnd);
+    case SDLK_HOME:
+      return ExtendedKey(scan_code::kHome);
+    case SDLK_PAGEUP:
+      return ExtendedKey(scan_code::kPgUp);
+    case SDLK_PAGEDOWN:
+      return ExtendedKey(scan_code::kPgDn);
+    case SDLK_INSERT:
+      return ExtendedKey(scan_code::kIns);
+    case SDLK_DELETE:
+      return ExtendedKey(scan_code::kDel);
     default:
       return {};
   }
@@ -43,45 +80,10 @@ Text FromKeypadWithoutNumLock(SDL_Scancode scancode) {
 }  // namespace
 
 Text KeyTextFromKeyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers) {
-  if (scancode == SDL_SCANCODE_KP_ENTER) return Text(1, '\r');
-  if (key >= SDLK_F1 && key <= SDLK_F10) {
-    return ExtendedKey(static_cast<std::uint8_t>(0x3B + (key - SDLK_F1)));
-  }
-  switch (key) {
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-      return Text(1, '\r');
-    case SDLK_ESCAPE:
-      return Text(1, '\x1B');
-    case SDLK_BACKSPACE:
-      return Text(1, '\b');
-    case SDLK_TAB:
-      return Text(1, '\t');
-    case SDLK_UP:
-      return ExtendedKey(0x48);
-    case SDLK_DOWN:
-      return ExtendedKey(0x50);
-    case SDLK_LEFT:
-      return ExtendedKey(0x4B);
-    case SDLK_RIGHT:
-      return ExtendedKey(0x4D);
-    case SDLK_END:
-      return ExtendedKey(0x4F);
-    case SDLK_HOME:
-      return ExtendedKey(0x47);
-    case SDLK_PAGEUP:
-      return ExtendedKey(0x49);
-    case SDLK_PAGEDOWN:
-      return ExtendedKey(0x51);
-    case SDLK_INSERT:
-      return ExtendedKey(0x52);
-    case SDLK_DELETE:
-      return ExtendedKey(0x53);
-    default:
-      break;
-  }
+  if (scancode == SDL_SCANCODE_KP_ENTER) return Text(1, kEnterCode);
+  if (Text text = FromKeyCode(key); !text.empty()) return text;
   if ((modifiers & KMOD_NUM) == 0) {
-    if (Text keypad = FromKeypadWithoutNumLock(scancode); !keypad.empty()) return keypad;
+    if (Text keypad = FromKeyCode(KeypadWithoutNumLock(scancode)); !keypad.empty()) return keypad;
   }
   // Ctrl with a letter delivers its control code, as the terminal does; taken by the key's
   // place so that it works in a Cyrillic layout too.

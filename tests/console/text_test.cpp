@@ -48,11 +48,13 @@ TEST(TextTest, ComparisonIsUnsignedBytesWithTheShorterPrefixSmaller) {
 }
 
 TEST(TextTest, KeyTextsAndBlanks) {
-  EXPECT_EQ(KeyText(0x4800), kUpKey);
-  EXPECT_EQ(KeyText(0x5000), kDownKey);
-  EXPECT_EQ(KeyText(0x4B00), kLeftKey);
-  EXPECT_EQ(KeyText(0x4D00), kRightKey);
-  EXPECT_EQ(KeyText(0x4F00), kEndKey);
+  // Code 0, then the PC scan code: 48h, 50h, 4Bh, 4Dh, 4Fh.
+  EXPECT_EQ(kUpKey, std::string_view("\0\x48", 2));
+  EXPECT_EQ(kDownKey, std::string_view("\0\x50", 2));
+  EXPECT_EQ(kLeftKey, std::string_view("\0\x4B", 2));
+  EXPECT_EQ(kRightKey, std::string_view("\0\x4D", 2));
+  EXPECT_EQ(kEndKey, std::string_view("\0\x4F", 2));
+  EXPECT_EQ(ExtendedKey(scan_code::kF10), std::string_view("\0\x44", 2));
   EXPECT_EQ(CharText(13), kEnterKey);
   EXPECT_EQ(CharText(0).size(), 1u);
   EXPECT_EQ(Blanks(3), "   ");
@@ -69,7 +71,9 @@ TEST(Cp866Test, LiteralsAreConvertedToCodePage866) {
 TEST(Cp866Test, EveryCodeRoundTripsThroughUnicode) {
   for (int code = 1; code < 256; ++code) {
     const std::string cp866(1, static_cast<char>(code));
-    const auto back = Cp866FromUtf8(Utf8FromCp866(cp866));
+    std::string utf8;
+    AppendUtf8(utf8, kCp866Glyphs[code]);
+    const auto back = Cp866FromUtf8(utf8);
     ASSERT_TRUE(back) << code;
     // Codes 1..31 and 127 show as picture glyphs, which map back to the same codes.
     EXPECT_EQ(*back, cp866) << code;

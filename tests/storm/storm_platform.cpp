@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "console/keys.h"
 #include "console/runtime_error.h"
 
 namespace slau::storm {
@@ -16,26 +17,14 @@ Text RandomKey(std::mt19937_64& random) {
       {22, {"\r"}},
       {6, {"-", ".", "E", "e", "/"}},
       {10, {"Y", "y", "N", "n", "A", "a", "P", "p", "O", "o"}},
-      {12, {{'\0', 'H'}, {'\0', 'P'}, {'\0', 'K'}, {'\0', 'M'}}},
-      {5, {{'\0', 'O'}}},
+      {12, {Text(kUpKey), Text(kDownKey), Text(kLeftKey), Text(kRightKey)}},
+      {5, {Text(kEndKey)}},
       {4, {"\x1B"}},
       {4, {"\x8D", "\xAD", "\x84", "\xA4", "\x80", "\xE0", "\xF1"}},  // Н н Д д А р ё
       {7,
-       {" ",
-        "+",
-        "D",
-        "x",
-        "\t",
-        "\x08",
-        Text(1, '\0'),
-        "\xFF",
-        {'\0', 0x47},
-        {'\0', 0x49},
-        {'\0', 0x51},
-        {'\0', 0x52},
-        {'\0', 0x53},
-        {'\0', 0x3B},
-        {'\0', 0x44}}},
+       {" ", "+", "D", "x", "\t", "\x08", Text(1, '\0'), "\xFF", ExtendedKey(scan_code::kHome),
+        ExtendedKey(scan_code::kPgUp), ExtendedKey(scan_code::kPgDn), ExtendedKey(scan_code::kIns),
+        ExtendedKey(scan_code::kDel), ExtendedKey(scan_code::kF1), ExtendedKey(scan_code::kF10)}},
   }};
   int total = 0;
   for (const Group& group : kGroups) total += group.weight;
