@@ -10,8 +10,6 @@
 
 namespace slau {
 
-inline constexpr int kGraphicsRowRepeat = 2;
-
 struct RgbPicture {
   int width = 0;
   int height = 0;

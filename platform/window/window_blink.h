@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/window/window_frame.h"
+#include "platform/common/display_frame.h"
 
 namespace slau {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/window/window_frame.h"
+#include "platform/common/display_frame.h"
 
 namespace slau {
 

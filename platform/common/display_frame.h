@@ -1,6 +1,7 @@
 #pragma once
-// One picture of the window before scaling: the text screen drawn with the 8x16 font, or the
-// 640x200 graphics screen with every pixel row shown twice, both 640x400 colour numbers.
+// The display as the PC's screen shows it, before scaling: the text screen drawn with the 8x16
+// font (with its cursor and blinking), or the 640x200 graphics screen with every pixel row shown
+// twice, both as 640x400 colour numbers. The window shows it; the PNG dump is made from it.
 
 #include <array>
 #include <cstdint>

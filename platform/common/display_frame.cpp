@@ -1,4 +1,4 @@
-#include "platform/window/window_frame.h"
+#include "platform/common/display_frame.h"
 
 #include <algorithm>
 
