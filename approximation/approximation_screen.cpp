@@ -27,7 +27,10 @@ void DrawApproxHeader(Console& console, ApproximationRun& run) {
 
   run.CoefficientLabels(0) = "Ao =";
   for (int k = 1; k <= 5; ++k) {
-    run.CoefficientLabels(k) = "A" + CharText('0' + k) + " =";
+    Text label = CharText('A');
+    label += CharText('0' + k);
+    label += " =";
+    run.CoefficientLabels(k) = label;
   }
 }
 

@@ -88,10 +88,10 @@ void AskDeviationKind(Program& program, const ApproximationRun& run, bool keep_m
     console.Locate(4, 56);
     console.SetColour(colour::kBlue);
     if (IsKey(key, 'A', 'a')) {
-      work.DeviationKind = "A";
+      work.DeviationKind = CharText('A');
       console.WriteText("абсолютное.           "_cp, true);
     } else {
-      work.DeviationKind = "O";
+      work.DeviationKind = CharText('O');
       console.WriteText("относительное.         "_cp, true);
     }
   } while (!ConfirmAnswer(console));

@@ -26,7 +26,9 @@ void ShowRoots(Console& console, const EquationWorkspace& equations, long n) {
   for (long i = 1; i <= n; ++i) {
     console.Locate(i + 8, 5);
     console.SetColour(0, 3);
-    console.WriteText("X" + MidText(equations.ColumnLabels(i), 2, 2), false);
+    Text name = CharText('X');
+    name += MidText(equations.ColumnLabels(i), 2, 2);
+    console.WriteText(name, false);
     console.Locate(i + 8, 13);
     console.SetColour(1, 3);
     WriteNumber(console, equations.RootVector(i), false);

@@ -13,7 +13,9 @@ TableWindow WindowFrom(long first, long n) {
 void SetColumnLabels(EquationWorkspace& equations, long n) {
   // Column 10 is "A0": its character code j + 38 is the digit 0, as j + 48 is the digit j below.
   for (long j = 1; j <= n; ++j) {
-    equations.ColumnLabels(j) = "A" + CharText(j <= 9 ? j + 48 : j + 38);
+    Text label = CharText('A');
+    label += CharText(j <= 9 ? j + 48 : j + 38);
+    equations.ColumnLabels(j) = label;
   }
   equations.ColumnLabels(n + 1) = "B  ";
 }
