@@ -5,7 +5,7 @@
 
 namespace slau {
 
-void DrawApproxHeader(Console& console, ApproximationRun& run) {
+void DrawApproxHeader(Console& console, ApproximationRunData& run) {
   using namespace colour;
   console.SetColour(kRed, kCyan);
   console.ClearScreen();
@@ -34,7 +34,7 @@ void DrawApproxHeader(Console& console, ApproximationRun& run) {
   }
 }
 
-void ShowInputPrompt(Console& console, const ApproximationRun& run) {
+void ShowInputPrompt(Console& console, const ApproximationRunData& run) {
   console.SetColour(colour::kBlinkingMagenta, colour::kCyan);
   console.WriteText(run.ApproximationTexts(kInputPromptText), false);
 }

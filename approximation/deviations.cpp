@@ -15,8 +15,8 @@ constexpr float kRangeStart = 1E9f;
 
 }  // namespace
 
-void ComputeDeviations(Program& program, ApproximationRun& run) {
-  ApproximationWorkspace& work = program.approximation;
+void ComputeDeviations(ApproximationWorkspace& work, const EquationRoots& roots,
+                       ApproximationRunData& run) {
   auto& figures = run.DeviationFigures;
   work.XMax = -kRangeStart;
   work.XMin = kRangeStart;
@@ -30,7 +30,7 @@ void ComputeDeviations(Program& program, ApproximationRun& run) {
   for (long i = 1; i <= count; ++i) {
     const float x = work.PointTable(i, 1);
     const float y = work.PointTable(i, 2);
-    const float fitted = FittedValue(program, x);
+    const float fitted = FittedValue(work, roots, x);
     work.PointTable(i, 0) = fitted;
     const float d = RoundToSingle(std::fabs(static_cast<double>(fitted) - y));
     float r = 0;

@@ -2,6 +2,7 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/point_table.h"
+#include "console/console.h"
 #include "console/rounding.h"
 
 namespace slau {
@@ -28,19 +29,18 @@ bool DeleteFirstRepeat(ApproximationWorkspace& work) {
 
 }  // namespace
 
-void RemoveDuplicatePoints(Program& program, ApproximationRun& run) {
-  ApproximationWorkspace& work = program.approximation;
+void RemoveDuplicatePoints(Console& console, ApproximationWorkspace& work,
+                           ApproximationRunData& run) {
   const float count_before = work.PointCount;
   while (DeleteFirstRepeat(work)) {
   }
   if (work.PointCount == count_before) return;
 
-  Console& console = program.console;
   console.SetColour(colour::kBlue, colour::kCyan);
   console.SetTextWindow(6, 18);
   console.ClearScreen();
   console.ResetTextWindow();
-  RedrawPointTable(program, run);
+  RedrawPointTable(console, work, run);
 }
 
 }  // namespace slau

@@ -2,15 +2,15 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/polynomial_fit.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/write_number.h"
 
 namespace slau {
 namespace {
 
-void ShowCoefficientRow(Program& program, const ApproximationRun& run) {
-  Console& console = program.console;
-  const ApproximationWorkspace& work = program.approximation;
+void ShowCoefficientRow(Console& console, const ApproximationWorkspace& work,
+                        const EquationRoots& roots, const ApproximationRunData& run) {
   const long first_label = work.A0Zero == 1 ? 1 : 0;
   console.SetColour(colour::kBlack);
   console.Locate(19, 2);
@@ -21,7 +21,7 @@ void ShowCoefficientRow(Program& program, const ApproximationRun& run) {
     console.SetColour(colour::kBlack);
     console.WriteText(run.CoefficientLabels(k - 1 + first_label), false);
     console.SetColour(colour::kBlue);
-    WriteNumber(console, program.equations.RootVector(k), false);
+    WriteNumber(console, roots(k), false);
     console.WriteText("  ", false);
   }
 }
@@ -36,11 +36,11 @@ void ShowFigure(Console& console, int row, int column, bool shown, float value) 
   }
 }
 
-void ShowDeviationBlock(Program& program, const ApproximationRun& run) {
-  Console& console = program.console;
+void ShowDeviationBlock(Console& console, const ApproximationWorkspace& work,
+                        const ApproximationRunData& run) {
   const auto& figures = run.DeviationFigures;
   // Without points there is nothing to divide by: no figure at all.
-  const bool absolute_shown = program.approximation.PointCount > 0;
+  const bool absolute_shown = work.PointCount > 0;
   const bool relative_shown = absolute_shown && run.RelativeFiguresValid == 1;
 
   console.Locate(21, 2);
@@ -60,9 +60,10 @@ void ShowDeviationBlock(Program& program, const ApproximationRun& run) {
 
 }  // namespace
 
-void ShowFitResults(Program& program, const ApproximationRun& run) {
-  ShowCoefficientRow(program, run);
-  ShowDeviationBlock(program, run);
+void ShowFitResults(Console& console, const ApproximationWorkspace& work,
+                    const EquationRoots& roots, const ApproximationRunData& run) {
+  ShowCoefficientRow(console, work, roots, run);
+  ShowDeviationBlock(console, work, run);
 }
 
 }  // namespace slau

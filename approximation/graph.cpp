@@ -4,6 +4,7 @@
 
 #include "approximation/graph_frame.h"
 #include "approximation/polynomial_fit.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/draw_string.h"
 #include "console/drawing.h"
@@ -11,7 +12,6 @@
 #include "console/single_rounding.h"
 #include "console/write_number.h"
 #include "screen/graph_picture.h"
-#include "shell/program.h"
 
 namespace slau {
 namespace {
@@ -91,45 +91,43 @@ void DrawMarkers(Console& console, const ApproximationWorkspace& work) {
   }
 }
 
-ScreenPosition CurvePoint(Program& program, float x) {
-  program.equations.RootVector(0) = 0;
-  return MapToScreen(program.approximation, x, FittedValue(program, x));
+ScreenPosition CurvePoint(ApproximationWorkspace& work, const EquationRoots& roots, float x) {
+  return MapToScreen(work, x, FittedValue(work, roots, x));
 }
 
 // The polynomial as 100 segments from XMin, one hundredth of XSpan apart.
-void DrawCurve(Program& program, int colour) {
-  const ApproximationWorkspace& work = program.approximation;
+void DrawCurve(Console& console, ApproximationWorkspace& work, const EquationRoots& roots,
+               int colour) {
   const float step = RoundToSingle(static_cast<double>(work.XSpan) / kCurveSegments);
-  ScreenPosition previous = CurvePoint(program, work.XMin);
+  ScreenPosition previous = CurvePoint(work, roots, work.XMin);
   for (int k = 1; k <= kCurveSegments; ++k) {
     const float x = RoundToSingle(static_cast<double>(step) * k + work.XMin);
-    const ScreenPosition next = CurvePoint(program, x);
-    DrawLine(program.console, previous.px, previous.py, next.px, next.py, colour);
+    const ScreenPosition next = CurvePoint(work, roots, x);
+    DrawLine(console, previous.px, previous.py, next.px, next.py, colour);
     previous = next;
   }
 }
 
 }  // namespace
 
-void ShowGraph(Program& program) {
-  Console& console = program.console;
-  ApproximationWorkspace& work = program.approximation;
+void ShowGraph(Console& console, ApproximationWorkspace& work, const EquationRoots& roots,
+               SavedPictures& pictures) {
   DrawFrame(console);
   const bool previous = work.GraphSaved != 0 && AskForThePreviousPicture(console);
   int curve_colour = kDarkGrey;
   if (previous) {
     console.ClearScreen();
-    GraphPicture(console, program.pictures, 0);
+    GraphPicture(console, pictures, GraphPictureMode::kShowSaved);
     curve_colour = kBlue;
   } else {
     LabelNewGraph(console, work);
   }
   DrawMarkers(console, work);
-  DrawCurve(program, curve_colour);
+  DrawCurve(console, work, roots, curve_colour);
   DrawMarkers(console, work);  // again, so that the points lie over the curve
 
   work.GraphSaved = 1;
-  GraphPicture(console, program.pictures, 1);
+  GraphPicture(console, pictures, GraphPictureMode::kSave);
   console.SetColour(kBrown);
   console.Locate(24, 50);
   console.WriteText("Press any key to continiue...", false);

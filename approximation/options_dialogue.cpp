@@ -2,6 +2,7 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/approximation_screen.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/edited_number_field.h"
 #include "console/write_number.h"
@@ -19,8 +20,7 @@ void ShowRefusal(Console& console, std::string_view message) {
 }
 
 // Reads the order until it is confirmed and not above 5.
-void AskOrder(Program& program, const ApproximationRun& run) {
-  Console& console = program.console;
+void AskOrder(Console& console, ApproximationWorkspace& work, const ApproximationRunData& run) {
   for (;;) {
     console.SetColour(colour::kBlack);
     console.Locate(4, 4);
@@ -28,9 +28,9 @@ void AskOrder(Program& program, const ApproximationRun& run) {
     Text key;
     const float order = EditNumberField(console, key);
     console.WriteText(";", true);
-    program.approximation.PolynomialOrder = order;
+    work.PolynomialOrder = order;
     if (!ConfirmAnswer(console)) continue;
-    if (program.approximation.PolynomialOrder > kHighestOrder) {
+    if (work.PolynomialOrder > kHighestOrder) {
       ShowRefusal(console, "  Не надо использовать порядок многочлена больше 5-го !  "_cp);
       continue;
     }
@@ -38,9 +38,7 @@ void AskOrder(Program& program, const ApproximationRun& run) {
   }
 }
 
-void AskA0(Program& program, const ApproximationRun& run) {
-  Console& console = program.console;
-  ApproximationWorkspace& work = program.approximation;
+void AskA0(Console& console, ApproximationWorkspace& work, const ApproximationRunData& run) {
   do {
     BlankRow(console, 22);
     BlankRow(console, 3);
@@ -70,9 +68,8 @@ bool TooManyCoefficients(const ApproximationWorkspace& work) {
   return static_cast<double>(work.PolynomialOrder) + 1 - work.A0Zero > work.PointCount;
 }
 
-void AskDeviationKind(Program& program, const ApproximationRun& run, bool keep_message) {
-  Console& console = program.console;
-  ApproximationWorkspace& work = program.approximation;
+void AskDeviationKind(Console& console, ApproximationWorkspace& work,
+                      const ApproximationRunData& run, bool keep_message) {
   do {
     if (!keep_message) BlankRow(console, 22);
     keep_message = false;
@@ -101,8 +98,7 @@ void AskDeviationKind(Program& program, const ApproximationRun& run, bool keep_m
 
 }  // namespace
 
-void AskOptions(Program& program, ApproximationRun& run) {
-  Console& console = program.console;
+void AskOptions(Console& console, ApproximationWorkspace& work, const ApproximationRunData& run) {
   BlankRow(console, 4);
   BlankRow(console, 22);
   console.Locate(run.Slot.Row, run.Slot.XColumn);
@@ -111,21 +107,21 @@ void AskOptions(Program& program, ApproximationRun& run) {
   ShowInputPrompt(console, run);
 
   for (;;) {
-    AskOrder(program, run);
-    AskA0(program, run);
-    if (!TooManyCoefficients(program.approximation)) break;
+    AskOrder(console, work, run);
+    AskA0(console, work, run);
+    if (!TooManyCoefficients(work)) break;
     ShowRefusal(console, "  Коэффициентов в многочлене больше числа данных ?  "_cp);
   }
-  AskDeviationKind(program, run, false);
+  AskDeviationKind(console, work, run, false);
 }
 
-void AskDeviationKindAgain(Program& program, ApproximationRun& run) {
-  AskDeviationKind(program, run, true);
+void AskDeviationKindAgain(Console& console, ApproximationWorkspace& work,
+                           const ApproximationRunData& run) {
+  AskDeviationKind(console, work, run, true);
 }
 
-void ShowOptionsLine(Program& program, const ApproximationRun& run) {
-  Console& console = program.console;
-  const ApproximationWorkspace& work = program.approximation;
+void ShowOptionsLine(Console& console, const ApproximationWorkspace& work,
+                     const ApproximationRunData& run) {
   console.SetColour(colour::kBlack);
   console.Locate(4, 4);
   console.WriteText(run.ApproximationTexts(kOrderCaptionText), false);

@@ -2,6 +2,7 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/approximation_screen.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/edited_number_field.h"
 #include "console/keys.h"
@@ -28,10 +29,8 @@ void DrawMarkerCell(Console& console, const ApproximationWorkspace& work, const 
 
 }  // namespace
 
-void CorrectPoints(Program& program, ApproximationRun& run) {
-  Console& console = program.console;
-  ApproximationWorkspace& work = program.approximation;
-
+void CorrectPoints(Console& console, ApproximationWorkspace& work,
+                   const ApproximationRunData& run) {
   BlankRow(console, 4);
   BlankRow(console, 22);
   console.Locate(4, 1, 0);

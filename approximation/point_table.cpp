@@ -2,6 +2,7 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/approximation_screen.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/edited_number_field.h"
 #include "console/keys.h"
@@ -50,9 +51,7 @@ void NextPointSlot(Console& console, PointSlot& slot) {
   console.Locate(slot.Row, slot.XColumn);
 }
 
-Text EnterPoints(Program& program, ApproximationRun& run) {
-  Console& console = program.console;
-  ApproximationWorkspace& work = program.approximation;
+Text EnterPoints(Console& console, ApproximationWorkspace& work, ApproximationRunData& run) {
   PointSlot& slot = run.Slot;
 
   console.Locate(4, 2);
@@ -94,9 +93,8 @@ Text EnterPoints(Program& program, ApproximationRun& run) {
   return console.WaitKey();
 }
 
-void RedrawPointTable(Program& program, ApproximationRun& run) {
-  Console& console = program.console;
-  const ApproximationWorkspace& work = program.approximation;
+void RedrawPointTable(Console& console, const ApproximationWorkspace& work,
+                      ApproximationRunData& run) {
   PointSlot& slot = run.Slot;
   StartTable(slot);
   const long count = RoundToWhole(work.PointCount);

@@ -5,6 +5,7 @@
 
 #include "approximation/approximation_colours.h"
 #include "approximation/fit_results.h"
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/rounding.h"
 #include "console/single_rounding.h"
@@ -31,9 +32,8 @@ long CoefficientCount(const ApproximationWorkspace& work) {
   return std::max(0L, order + 1 - A0Offset(work));
 }
 
-bool FitPolynomial(Program& program, ApproximationRun& run) {
-  ApproximationWorkspace& work = program.approximation;
-  EquationWorkspace& equations = program.equations;
+bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
+                   const ApproximationRunData& run) {
   auto& terms = work.TermVector;
   auto& matrix = equations.CoefficientMatrix;
   const long m = CoefficientCount(work);
@@ -50,7 +50,6 @@ bool FitPolynomial(Program& program, ApproximationRun& run) {
     const float x = work.PointTable(i, 1);
     const float y = work.PointTable(i, 2);
     if (relative && std::fabs(y) < kSmallestRelativeY) {
-      Console& console = program.console;
       console.Locate(22, 10);
       console.SetColour(colour::kWhite, colour::kRed);
       console.WriteText(" Относительное отклонение рассчитывать невозможно !  "_cp, true);
@@ -72,15 +71,13 @@ bool FitPolynomial(Program& program, ApproximationRun& run) {
     }
   }
 
-  SolveSystem(program);
-  ShowFitResults(program, run);
+  SolveSystem(console, equations, SolverCaller::kApproximation);
+  ShowFitResults(console, work, equations.RootVector, run);
   equations.RootVector(0) = 0;
   return true;
 }
 
-float FittedValue(Program& program, float x) {
-  ApproximationWorkspace& work = program.approximation;
-  const auto& roots = program.equations.RootVector;
+float FittedValue(ApproximationWorkspace& work, const EquationRoots& roots, float x) {
   auto& terms = work.TermVector;
   const long m = CoefficientCount(work);
 

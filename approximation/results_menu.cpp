@@ -5,7 +5,7 @@
 
 namespace slau {
 
-int ResultsMenu(Console& console, const ApproximationRun& run) {
+int ResultsMenu(Console& console, const ApproximationRunData& run) {
   int highlighted = kCorrectionItem;
   for (;;) {
     for (int item = 1; item <= 3; ++item) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "approximation/approximation_run.h"
+#include "approximation/run_data.h"
 #include "console/console.h"
 
 namespace slau {
@@ -11,6 +11,6 @@ inline constexpr int kLeaveItem = 3;
 
 // The three items on row 23, opened on the correction item; Left and Right move round the
 // items, Enter returns the highlighted one.
-int ResultsMenu(Console& console, const ApproximationRun& run);
+int ResultsMenu(Console& console, const ApproximationRunData& run);
 
 }  // namespace slau

@@ -1,6 +1,5 @@
 #include "approximation/run_approximation.h"
 
-#include "approximation/approximation_run.h"
 #include "approximation/approximation_screen.h"
 #include "approximation/deviations.h"
 #include "approximation/duplicate_points.h"
@@ -11,34 +10,37 @@
 #include "approximation/point_table.h"
 #include "approximation/polynomial_fit.h"
 #include "approximation/results_menu.h"
-#include "shell/program.h"
+#include "approximation/run_data.h"
+#include "console/console.h"
 
 namespace slau {
 
-void RunApproximation(Program& program) {
-  Console& console = program.console;
+void RunApproximation(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
+                      SavedPictures& pictures) {
   // The texts, labels and figures of this run go when it returns.
-  ApproximationRun run = CreateApproximationRun();
+  ApproximationRunData run = CreateRunData();
   DrawApproxHeader(console, run);
-  program.approximation.GraphSaved = 0;
+  work.GraphSaved = 0;
 
-  bool correct = IsKey(EnterPoints(program, run), 'Y', 'y');
-  if (!correct) RemoveDuplicatePoints(program, run);
+  bool correct = IsKey(EnterPoints(console, work, run), 'Y', 'y');
+  if (!correct) RemoveDuplicatePoints(console, work, run);
   for (;;) {
-    if (correct) CorrectPoints(program, run);
-    AskOptions(program, run);
-    while (!FitPolynomial(program, run)) AskDeviationKindAgain(program, run);
-    ComputeDeviations(program, run);
+    if (correct) CorrectPoints(console, work, run);
+    AskOptions(console, work, run);
+    while (!FitPolynomial(console, work, equations, run)) {
+      AskDeviationKindAgain(console, work, run);
+    }
+    ComputeDeviations(work, equations.RootVector, run);
 
     int item = kGraphItem;
     for (;;) {
-      ShowFitResults(program, run);
+      ShowFitResults(console, work, equations.RootVector, run);
       item = ResultsMenu(console, run);
       if (item != kGraphItem) break;
-      ShowGraph(program);
+      ShowGraph(console, work, equations.RootVector, pictures);
       DrawApproxHeader(console, run);
-      RedrawPointTable(program, run);
-      ShowOptionsLine(program, run);
+      RedrawPointTable(console, work, run);
+      ShowOptionsLine(console, work, run);
     }
     if (item == kLeaveItem) return;
 

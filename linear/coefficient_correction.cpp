@@ -1,10 +1,10 @@
 #include "linear/coefficient_correction.h"
 
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/table_cell_editor.h"
 #include "linear/system_screen.h"
 #include "linear/system_table.h"
-#include "shell/program.h"
 
 namespace slau {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 // column when the marker leaves it.
 class CoefficientTable final : public MarkerTable {
  public:
-  CoefficientTable(Program& program, long n) : program_(program), n_(n) {}
+  CoefficientTable(Console& console, EquationWorkspace& equations, long n)
+      : console_(console), equations_(equations), n_(n) {}
 
   long LastRow() const override { return n_; }
   long LastColumn() const override { return n_ + 1; }
@@ -21,10 +22,10 @@ class CoefficientTable final : public MarkerTable {
     return slau::CellStart(cell.row, cell.column, first_);
   }
   float CellValue(TableCell cell) const override {
-    return program_.equations.CoefficientMatrix(cell.row, cell.column);
+    return equations_.CoefficientMatrix(cell.row, cell.column);
   }
   void StoreCellValue(TableCell cell, float value) override {
-    program_.equations.CoefficientMatrix(cell.row, cell.column) = value;
+    equations_.CoefficientMatrix(cell.row, cell.column) = value;
   }
   void FollowColumn(long column) override {
     if (column - first_ > 4) {
@@ -37,30 +38,29 @@ class CoefficientTable final : public MarkerTable {
   }
 
   void Draw() {
-    Console& console = program_.console;
     const TableWindow window = WindowFrom(first_, n_);
     for (long j = window.first; j < window.first + window.count; ++j) {
-      DrawColumnLabel(console, program_.equations, j, first_);
+      DrawColumnLabel(console_, equations_, j, first_);
     }
     for (long i = 1; i <= n_; ++i) {
-      DrawEquationNumber(console, i);
-      console.SetColour(1, 7);
+      DrawEquationNumber(console_, i);
+      console_.SetColour(1, 7);
       for (long j = window.first; j < window.first + window.count; ++j) {
-        DrawCell(console, CellStart({i, j}), CellValue({i, j}));
+        DrawCell(console_, CellStart({i, j}), CellValue({i, j}));
       }
     }
   }
 
  private:
-  Program& program_;
+  Console& console_;
+  EquationWorkspace& equations_;
   long n_;
   long first_ = 1;
 };
 
 }  // namespace
 
-bool AskForCorrection(Program& program) {
-  Console& console = program.console;
+bool AskForCorrection(Console& console) {
   console.Locate(22, 10);
   console.SetColour(15, 2);
   console.WriteText("  Ввод закончен. Будем корректировать коэффициенты (Y/N) ?  "_cp, false);
@@ -68,8 +68,7 @@ bool AskForCorrection(Program& program) {
   return key == "Y" || key == "y";
 }
 
-void CorrectCoefficients(Program& program, long n) {
-  Console& console = program.console;
+void CorrectCoefficients(Console& console, EquationWorkspace& equations, long n) {
   console.Locate(7, 1, 0);
   console.SetColour(21, 7);
   console.WriteText(" Корректировка:"_cp, false);
@@ -80,7 +79,7 @@ void CorrectCoefficients(Program& program, long n) {
                     false);
   console.SetColour(1, 7);
 
-  CoefficientTable table(program, n);
+  CoefficientTable table(console, equations, n);
   table.Draw();
   MarkerEditor marker(console, table);
   marker.RunMarkerLoop();

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "console/console.h"
 #include "console/cp866.h"
 #include "console/display.h"
 #include "console/number_field.h"
 #include "console/table_cell_editor.h"
 #include "linear/system_table.h"
-#include "shell/program.h"
 
 namespace slau {
 namespace {
@@ -35,8 +35,7 @@ bool IsShownAgain(long q, long r, long first, long k) {
 
 }  // namespace
 
-long ReadSystemOrder(Program& program) {
-  Console& console = program.console;
+long ReadSystemOrder(Console& console, EquationWorkspace& equations) {
   WritePrompt(console, kOrderRow);
   console.SetColour(0, 7);
   console.WriteText("Порядок системы "_cp, false);
@@ -55,15 +54,13 @@ long ReadSystemOrder(Program& program) {
     console.Locate(kOrderRow, kOrderColumn);
     order = ReadNumberField(console);
   }
-  program.equations.SystemOrder = order;
+  equations.SystemOrder = order;
   console.Locate(kOrderRow, 1);
   console.WriteBlanks(15);
   return static_cast<long>(order);
 }
 
-void EnterCoefficients(Program& program, long n) {
-  Console& console = program.console;
-  EquationWorkspace& equations = program.equations;
+void EnterCoefficients(Console& console, EquationWorkspace& equations, long n) {
   WritePrompt(console, 7);
   console.SetColour(0, 7);
   console.WriteText("Коэффициенты уравнений -"_cp, true);

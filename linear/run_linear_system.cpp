@@ -1,25 +1,24 @@
 #include "linear/run_linear_system.h"
 
+#include "console/console.h"
 #include "linear/coefficient_correction.h"
 #include "linear/coefficient_entry.h"
 #include "linear/solve_system.h"
 #include "linear/system_screen.h"
-#include "shell/program.h"
 
 namespace slau {
 
-void RunLinearSystem(Program& program) {
-  Console& console = program.console;
+void RunLinearSystem(Console& console, EquationWorkspace& equations) {
   DrawSystemHeader(console);
-  const long n = ReadSystemOrder(program);
-  EnterCoefficients(program, n);
-  if (AskForCorrection(program)) CorrectCoefficients(program, n);
+  const long n = ReadSystemOrder(console, equations);
+  EnterCoefficients(console, equations, n);
+  if (AskForCorrection(console)) CorrectCoefficients(console, equations, n);
 
   console.SetColour(1, 7);
   console.Locate(7, 1);
   console.WriteBlanks(15);
   ClearHintLine(console);
-  SolveSystem(program);
+  SolveSystem(console, equations, SolverCaller::kLinearSystem);
   console.WaitKey();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "linear/equation_workspace.h"
+
 namespace slau {
 
-struct Program;
+class Console;
 
 // The linear-system program of main-menu item 1.
-void RunLinearSystem(Program& program);
+void RunLinearSystem(Console& console, EquationWorkspace& equations);
 
 }  // namespace slau

@@ -3,12 +3,10 @@
 #include "console/rounding.h"
 #include "linear/gauss_elimination.h"
 #include "linear/roots_display.h"
-#include "shell/program.h"
 
 namespace slau {
 
-void SolveSystem(Program& program) {
-  EquationWorkspace& equations = program.equations;
+void SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller) {
   const long n = RoundToWhole(equations.SystemOrder);
   const EquationMatrix entered = equations.CoefficientMatrix;
 
@@ -22,11 +20,11 @@ void SolveSystem(Program& program) {
     if (solved) equations.CoefficientMatrix = second_try;
   }
   if (!solved) {
-    ShowNoSolution(program.console);
+    ShowNoSolution(console);
     return;
   }
   BackSubstitute(equations.CoefficientMatrix, n, equations.RootVector);
-  if (program.shell.MenuChoice != 2) ShowRoots(program.console, equations, n);
+  if (caller == SolverCaller::kLinearSystem) ShowRoots(console, equations, n);
 }
 
 }  // namespace slau

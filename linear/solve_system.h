@@ -1,13 +1,18 @@
 #pragma once
 
+#include "linear/equation_workspace.h"
+
 namespace slau {
 
-struct Program;
+class Console;
+
+// Which program hands its system to the solver: the approximation gets no roots shown.
+enum class SolverCaller { kLinearSystem, kApproximation };
 
 // Solves the system of order SystemOrder held in the equation workspace, in place, and leaves
-// the roots in RootVector 1..N. Shows the roots unless the approximation (menu item 2) called;
-// shows the no-solution message to every caller, and then RootVector is left as it was.
-// Never waits for a key.
-void SolveSystem(Program& program);
+// the roots in RootVector 1..N. Shows the roots to the linear-system program; shows the
+// no-solution message to every caller, and then RootVector is left as it was. Never waits for a
+// key.
+void SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller);
 
 }  // namespace slau

@@ -50,9 +50,9 @@ void RestoreStrip(Console& console, PictureBuffer& buffer, const Strip& strip) {
 
 }  // namespace
 
-void GraphPicture(Console& console, SavedPictures& pictures, float mode) {
+void GraphPicture(Console& console, SavedPictures& pictures, GraphPictureMode mode) {
   PictureBuffer& buffer = pictures.ImageBuffer;
-  if (mode == 1) {
+  if (mode == GraphPictureMode::kSave) {
     SaveStrip(console, buffer, kBottomStrip);
     SaveStrip(console, buffer, kMiddleStrip);
     Capture(console, buffer, kTopStrip);

@@ -19,8 +19,11 @@ struct SavedPictures {
   PictureBuffer ImageBuffer{kImageBufferCapacity};
 };
 
-// Mode 1 saves the picture on the graphics screen; any other mode shows the saved picture again
-// on a fresh graphics screen whose colour 0 shows cyan.
-void GraphPicture(Console& console, SavedPictures& pictures, float mode);
+enum class GraphPictureMode {
+  kSave,       // saves the picture on the graphics screen
+  kShowSaved,  // shows the saved picture again on a fresh graphics screen whose colour 0 shows cyan
+};
+
+void GraphPicture(Console& console, SavedPictures& pictures, GraphPictureMode mode);
 
 }  // namespace slau

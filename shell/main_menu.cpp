@@ -26,8 +26,7 @@ void DrawFixedTexts(Console& console) {
   console.WriteText("ВЫБЕРИТЕ ПРОГРАММУ,  НАЖМИТЕ ВВОД."_cp, true);
 }
 
-void DrawItems(Program& program) {
-  Console& console = program.console;
+void DrawItems(Console& console, const ShellData& shell) {
   console.SetColour(1, 7);
   console.Locate(15, 18);
   console.WriteText("  1. Система линейных уравнений.        "_cp, true);
@@ -35,9 +34,9 @@ void DrawItems(Program& program) {
   console.WriteText("  2. Апроксимация данных многочленом.   "_cp, true);
   console.Locate(17, 18);
   console.WriteText("  3. Выход.                             "_cp, true);
-  console.Locate(14 + RoundToWhole(program.shell.MenuChoice), 19);
+  console.Locate(14 + RoundToWhole(shell.MenuChoice), 19);
   console.SetColour(15, 4);
-  console.WriteIntField2(program.shell.MenuChoice);
+  console.WriteIntField2(shell.MenuChoice);
   console.WriteText(".", true);
 }
 
@@ -56,7 +55,7 @@ void RunMainProgram(Program& program) {
     ShowTitleBanner(console, program.shell.ProgramTitle);
     DrawFixedTexts(console);
     for (;;) {
-      DrawItems(program);
+      DrawItems(console, program.shell);
       const Text key = console.WaitKey();
       if (key == kUpKey) {
         program.shell.MenuChoice = 3 - Mod(4 - program.shell.MenuChoice, 3);
@@ -68,10 +67,10 @@ void RunMainProgram(Program& program) {
     }
     switch (RoundToWhole(program.shell.MenuChoice)) {
       case 1:
-        RunLinearSystem(program);
+        RunLinearSystem(console, program.equations);
         break;
       case 2:
-        RunApproximation(program);
+        RunApproximation(console, program.approximation, program.equations, program.pictures);
         break;
       default:
         ShowFarewell(console, program.shell.ProgramTitle);

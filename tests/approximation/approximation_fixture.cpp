@@ -9,7 +9,7 @@
 
 namespace slau::testing {
 
-ApproximationFixture::ApproximationFixture(std::string_view keys) : run_(CreateApproximationRun()) {
+ApproximationFixture::ApproximationFixture(std::string_view keys) : run_(CreateRunData()) {
   const auto parsed = ParseKeyNotation(keys);
   EXPECT_TRUE(parsed) << keys;
   keys_ = std::make_unique<ScriptedKeys>(headless_, parsed ? *parsed : std::vector<Text>{});
@@ -18,13 +18,20 @@ ApproximationFixture::ApproximationFixture(std::string_view keys) : run_(CreateA
   DrawApproxHeader(program_->console, run_);
 }
 
-bool ApproximationFixture::Run(const std::function<void(Program&, ApproximationRun&)>& step) {
+bool ApproximationFixture::Run(const std::function<void(Program&, ApproximationRunData&)>& step) {
   try {
     step(*program_, run_);
     return true;
   } catch (const ProcessEnd&) {
     return false;
   }
+}
+
+bool ApproximationFixture::Run(
+    const std::function<void(Console&, ApproximationWorkspace&, ApproximationRunData&)>& step) {
+  return Run([&](Program& program, ApproximationRunData& run) {
+    step(program.console, program.approximation, run);
+  });
 }
 
 void ApproximationFixture::SetPoints(std::initializer_list<std::pair<float, float>> points) {

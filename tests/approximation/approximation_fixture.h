@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "approximation/approximation_run.h"
+#include "approximation/run_data.h"
 #include "platform/common/scripted_keys.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
@@ -35,7 +35,10 @@ class ApproximationFixture {
   explicit ApproximationFixture(std::string_view keys = "");
 
   // Runs one step; true when it returned, false when the keys ran out inside it.
-  bool Run(const std::function<void(Program&, ApproximationRun&)>& step);
+  bool Run(const std::function<void(Program&, ApproximationRunData&)>& step);
+  // A step that takes the console, the approximation workspace and the per-run data.
+  bool Run(
+      const std::function<void(Console&, ApproximationWorkspace&, ApproximationRunData&)>& step);
 
   void SetPoints(std::initializer_list<std::pair<float, float>> points);
   void SetOptions(float order, float a0_zero, const char* deviation_kind);
@@ -48,13 +51,13 @@ class ApproximationFixture {
 
   Program& program() { return *program_; }
   ApproximationWorkspace& work() { return program_->approximation; }
-  ApproximationRun& run() { return run_; }
+  ApproximationRunData& run() { return run_; }
 
  private:
   HeadlessPlatform headless_;
   std::unique_ptr<ScriptedKeys> keys_;
   std::unique_ptr<Program> program_;
-  ApproximationRun run_;
+  ApproximationRunData run_;
 };
 
 }  // namespace slau::testing

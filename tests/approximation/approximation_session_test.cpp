@@ -234,7 +234,9 @@ TEST(ApproximationSessionTest, EveryRunStartsWithoutASavedGraph) {
   ApproximationFixture screen;
   screen.work().GraphSaved = 1;
   screen.work().PointCount = 5;
-  EXPECT_FALSE(screen.Run([](Program& program, ApproximationRun&) { RunApproximation(program); }));
+  EXPECT_FALSE(screen.Run([](Program& program, ApproximationRunData&) {
+    RunApproximation(program.console, program.approximation, program.equations, program.pictures);
+  }));
   EXPECT_EQ(screen.work().GraphSaved, 0);
   EXPECT_EQ(screen.display().cursor_row, 7);  // waiting in the first X cell
   EXPECT_EQ(screen.display().cursor_column, 2);

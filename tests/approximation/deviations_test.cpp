@@ -15,10 +15,10 @@ using testing::ApproximationFixture;
 
 // The fit, the figures and the results as the program shows them after a fit.
 void FitAndShow(ApproximationFixture& screen) {
-  ASSERT_TRUE(screen.Run([](Program& program, ApproximationRun& run) {
-    ASSERT_TRUE(FitPolynomial(program, run));
-    ComputeDeviations(program, run);
-    ShowFitResults(program, run);
+  ASSERT_TRUE(screen.Run([](Program& program, ApproximationRunData& run) {
+    ASSERT_TRUE(FitPolynomial(program.console, program.approximation, program.equations, run));
+    ComputeDeviations(program.approximation, program.equations.RootVector, run);
+    ShowFitResults(program.console, program.approximation, program.equations.RootVector, run);
   }));
 }
 
@@ -143,8 +143,9 @@ TEST(DeviationsTest, FirstFitShowsZerosAndNoRelativeFigures) {
   ApproximationFixture screen;
   screen.SetPoints({{0, 0}, {1, 1}, {2, 0}});
   screen.SetOptions(0, 0, "A");
-  ASSERT_TRUE(screen.Run(
-      [](Program& program, ApproximationRun& run) { ASSERT_TRUE(FitPolynomial(program, run)); }));
+  ASSERT_TRUE(screen.Run([](Program& program, ApproximationRunData& run) {
+    ASSERT_TRUE(FitPolynomial(program.console, program.approximation, program.equations, run));
+  }));
   const ShownFigures figures = Shown(screen);
   EXPECT_EQ(figures.maximum, " 0");
   EXPECT_EQ(figures.rss_absolute, " 0");

@@ -29,9 +29,9 @@ using testing::GraphicsRowText;
 constexpr int kBlue = 1, kCyan = 3, kRed = 4, kBrown = 6, kLightGrey = 7, kDarkGrey = 8;
 
 void Fit(ApproximationFixture& screen) {
-  ASSERT_TRUE(screen.Run([](Program& program, ApproximationRun& run) {
-    ASSERT_TRUE(FitPolynomial(program, run));
-    ComputeDeviations(program, run);
+  ASSERT_TRUE(screen.Run([](Program& program, ApproximationRunData& run) {
+    ASSERT_TRUE(FitPolynomial(program.console, program.approximation, program.equations, run));
+    ComputeDeviations(program.approximation, program.equations.RootVector, run);
   }));
 }
 
@@ -45,7 +45,10 @@ std::unique_ptr<ApproximationFixture> StraightLine(std::string_view keys) {
 }
 
 bool Graph(ApproximationFixture& screen) {
-  return screen.Run([](Program& program, ApproximationRun&) { ShowGraph(program); });
+  return screen.Run([](Program& program, ApproximationRunData&) {
+    ShowGraph(program.console, program.approximation, program.equations.RootVector,
+              program.pictures);
+  });
 }
 
 std::string FileBytes(const std::string& name) {

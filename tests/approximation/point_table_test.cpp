@@ -30,8 +30,9 @@ std::string PointKeys(int count) {
 
 Text Enter(ApproximationFixture& screen, bool* returned = nullptr) {
   Text answer;
-  const bool done = screen.Run(
-      [&](Program& program, ApproximationRun& run) { answer = EnterPoints(program, run); });
+  const bool done = screen.Run([&](Program& program, ApproximationRunData& run) {
+    answer = EnterPoints(program.console, program.approximation, run);
+  });
   if (returned) *returned = done;
   return answer;
 }

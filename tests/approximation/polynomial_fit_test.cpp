@@ -11,8 +11,9 @@ using testing::ApproximationFixture;
 
 bool Fit(ApproximationFixture& screen) {
   bool fitted = false;
-  screen.Run(
-      [&](Program& program, ApproximationRun& run) { fitted = FitPolynomial(program, run); });
+  screen.Run([&](Program& program, ApproximationRunData& run) {
+    fitted = FitPolynomial(program.console, program.approximation, program.equations, run);
+  });
   return fitted;
 }
 
@@ -50,8 +51,9 @@ TEST(FitPolynomialTest, A0ZeroLeavesOneCoefficientOfX) {
   EXPECT_EQ(equations.SystemOrder, 1);
   EXPECT_EQ(equations.RootVector(1), 13.0f / 5.0f);
   EXPECT_EQ(screen.Row(20, 1, 12), " A1 = 2.6   ");
-  EXPECT_EQ(FittedValue(screen.program(), 0), 0);  // no constant term
-  EXPECT_EQ(FittedValue(screen.program(), 2), 5.2f);
+  EXPECT_EQ(FittedValue(screen.work(), screen.program().equations.RootVector, 0),
+            0);  // no constant term
+  EXPECT_EQ(FittedValue(screen.work(), screen.program().equations.RootVector, 2), 5.2f);
 }
 
 TEST(FitPolynomialTest, OrderZeroWithA0ZeroHasNoCoefficient) {
@@ -62,7 +64,7 @@ TEST(FitPolynomialTest, OrderZeroWithA0ZeroHasNoCoefficient) {
   ASSERT_TRUE(Fit(screen));
   EXPECT_EQ(screen.program().equations.SystemOrder, 0);
   EXPECT_EQ(screen.Row(20), std::string(80, ' '));
-  EXPECT_EQ(FittedValue(screen.program(), 5), 0);
+  EXPECT_EQ(FittedValue(screen.work(), screen.program().equations.RootVector, 5), 0);
 }
 
 TEST(FitPolynomialTest, OrderThatIsNotWholeUsesTheNearestWholeNumber) {

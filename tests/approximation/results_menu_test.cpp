@@ -13,8 +13,9 @@ using testing::kWhiteOnGreen;
 
 int Choose(ApproximationFixture& screen) {
   int item = 0;
-  screen.Run(
-      [&](Program& program, ApproximationRun& run) { item = ResultsMenu(program.console, run); });
+  screen.Run([&](Program& program, ApproximationRunData& run) {
+    item = ResultsMenu(program.console, run);
+  });
   return item;
 }
 

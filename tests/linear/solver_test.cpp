@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "linear/solve_system.h"
 #include "linear/system_table.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/program.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/session.h"
 
@@ -52,33 +52,34 @@ std::vector<double> ReferenceRoots(System a) {
   return roots;
 }
 
-class SolverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    program_.console.EnterTextMode();
-    program_.console.SetColour(7, 0);
-    program_.console.ClearScreen();
-    program_.shell.MenuChoice = 1;
-    program_.equations.RootVector.Fill(kUntouched);
+// The solver on a fresh console and workspace: the text screen cleared to white on black, every
+// root 123, and the linear-system program as the caller.
+struct SolverBench {
+  SolverBench() {
+    console.EnterTextMode();
+    console.SetColour(7, 0);
+    console.ClearScreen();
+    equations.RootVector.Fill(kUntouched);
   }
 
   void Enter(const System& system) {
     const long n = static_cast<long>(system.size());
-    program_.equations.SystemOrder = static_cast<float>(n);
+    equations.SystemOrder = static_cast<float>(n);
     for (long i = 1; i <= n; ++i) {
       for (long j = 1; j <= n + 1; ++j) {
-        program_.equations.CoefficientMatrix(i, j) = static_cast<float>(system[i - 1][j - 1]);
+        equations.CoefficientMatrix(i, j) = static_cast<float>(system[i - 1][j - 1]);
       }
     }
-    SetColumnLabels(program_.equations, n);
+    SetColumnLabels(equations, n);
   }
+  void Solve() { SolveSystem(console, equations, caller); }
   void Solve(const System& system) {
     Enter(system);
-    SolveSystem(program_);
+    Solve();
   }
-  float Root(long i) const { return program_.equations.RootVector(i); }
-  float A(long i, long j) const { return program_.equations.CoefficientMatrix(i, j); }
-  const Display& display() const { return program_.console.display(); }
+  float Root(long i) const { return equations.RootVector(i); }
+  float A(long i, long j) const { return equations.CoefficientMatrix(i, j); }
+  const Display& display() const { return console.display(); }
   bool ShowsNoSolution() const {
     return RowText(display(), 19, 25, 30) == "  Система не имеет решения !  " &&
            RowHasAttribute(display(), 19, 25, 54, kWhiteOnRed);
@@ -89,10 +90,13 @@ class SolverTest : public ::testing::Test {
   }
   bool ShowsRootPanel() const { return RowText(display(), 8, 5, 16) == "Корни уравнения:"; }
 
-  HeadlessPlatform platform_;
-  std::unique_ptr<Program> owned_ = std::make_unique<Program>(platform_);
-  Program& program_ = *owned_;
+  HeadlessPlatform platform;
+  Console console{platform};
+  EquationWorkspace equations;
+  SolverCaller caller = SolverCaller::kLinearSystem;
 };
+
+class SolverTest : public ::testing::Test, public SolverBench {};
 
 struct SolvableCase {
   const char* name;
@@ -124,21 +128,23 @@ TEST_F(SolverTest, SolvesRegularSystems) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Solve(c.system);
+    SolverBench solver;
+    solver.Solve(c.system);
     const long n = static_cast<long>(c.system.size());
     const std::vector<double> reference = ReferenceRoots(c.system);
     ASSERT_EQ(reference.size(), c.system.size());
     for (long i = 1; i <= n; ++i) {
       if (!c.roots.empty()) {
-        EXPECT_EQ(Root(i), c.roots[i - 1]) << "root " << i;
+        EXPECT_EQ(solver.Root(i), c.roots[i - 1]) << "root " << i;
       }
-      EXPECT_NEAR(Root(i), reference[i - 1], 1e-5 * std::max(1.0, std::fabs(reference[i - 1])))
+      EXPECT_NEAR(solver.Root(i), reference[i - 1],
+                  1e-5 * std::max(1.0, std::fabs(reference[i - 1])))
           << "root " << i;
       // The matrix is left reduced: ones on the diagonal, zeros below.
-      EXPECT_EQ(A(i, i), 1.0f) << "row " << i;
-      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(A(l, i), 0.0f) << "row " << l;
+      EXPECT_EQ(solver.A(i, i), 1.0f) << "row " << i;
+      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(solver.A(l, i), 0.0f) << "row " << l;
     }
-    EXPECT_FALSE(ShowsNoSolution());
+    EXPECT_FALSE(solver.ShowsNoSolution());
   }
 }
 
@@ -160,11 +166,11 @@ TEST_F(SolverTest, KeepsTheResultsOfItsOwnReductionBitForBit) {
 
 TEST_F(SolverTest, ExchangesCarryColumnZeroUnscaled) {
   Enter({{0, 1, 0, 2}, {1, 1, 0, 3}, {3, 4, 1, 10}});
-  program_.equations.CoefficientMatrix(1, 0) = 100;
-  program_.equations.CoefficientMatrix(2, 0) = 200;
-  program_.equations.CoefficientMatrix(3, 0) = 300;
-  program_.equations.CoefficientMatrix(4, 4) = 7;  // outside the system
-  SolveSystem(program_);
+  equations.CoefficientMatrix(1, 0) = 100;
+  equations.CoefficientMatrix(2, 0) = 200;
+  equations.CoefficientMatrix(3, 0) = 300;
+  equations.CoefficientMatrix(4, 4) = 7;  // outside the system
+  Solve();
   EXPECT_EQ(A(1, 0), 200);
   EXPECT_EQ(A(2, 0), 100);
   EXPECT_EQ(A(3, 0), 300);
@@ -186,23 +192,23 @@ TEST_F(SolverTest, SolvesRegularSystemsThatItsOwnReductionRefuses) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    Solve(c.system);
+    SolverBench solver;
+    solver.Solve(c.system);
     const long n = static_cast<long>(c.system.size());
-    for (long i = 1; i <= n; ++i) EXPECT_EQ(Root(i), c.roots[i - 1]) << "root " << i;
-    EXPECT_FALSE(ShowsNoSolution());
-    EXPECT_TRUE(ShowsRootPanel());
+    for (long i = 1; i <= n; ++i) EXPECT_EQ(solver.Root(i), c.roots[i - 1]) << "root " << i;
+    EXPECT_FALSE(solver.ShowsNoSolution());
+    EXPECT_TRUE(solver.ShowsRootPanel());
     for (long i = 1; i <= n; ++i) {
-      EXPECT_EQ(A(i, i), 1.0f) << "row " << i;
-      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(A(l, i), 0.0f) << "row " << l;
+      EXPECT_EQ(solver.A(i, i), 1.0f) << "row " << i;
+      for (long l = i + 1; l <= n; ++l) EXPECT_EQ(solver.A(l, i), 0.0f) << "row " << l;
     }
   }
   // The workspace keeps the textbook reduction of x + y = 3, x = 1: (1 1 | 3), (0 1 | 2).
-  SetUp();
-  Solve(cases[0].system);
-  EXPECT_EQ(A(1, 2), 1);
-  EXPECT_EQ(A(1, 3), 3);
-  EXPECT_EQ(A(2, 3), 2);
+  SolverBench solver;
+  solver.Solve(cases[0].system);
+  EXPECT_EQ(solver.A(1, 2), 1);
+  EXPECT_EQ(solver.A(1, 3), 3);
+  EXPECT_EQ(solver.A(2, 3), 2);
 }
 
 TEST_F(SolverTest, ReportsSystemsWithoutSolution) {
@@ -217,30 +223,31 @@ TEST_F(SolverTest, ReportsSystemsWithoutSolution) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    program_.console.ClearScreen();
-    Solve(c.system);
-    EXPECT_TRUE(ShowsNoSolution());
-    EXPECT_TRUE(ShowsPrompt());
-    EXPECT_FALSE(ShowsRootPanel());
-    for (long i = 0; i < EquationRoots::size(); ++i) EXPECT_EQ(Root(i), kUntouched);
+    SolverBench solver;
+    solver.Solve(c.system);
+    EXPECT_TRUE(solver.ShowsNoSolution());
+    EXPECT_TRUE(solver.ShowsPrompt());
+    EXPECT_FALSE(solver.ShowsRootPanel());
+    for (long i = 0; i < EquationRoots::size(); ++i) EXPECT_EQ(solver.Root(i), kUntouched);
   }
 }
 
 TEST_F(SolverTest, RoundingRemaindersAndTinyPivotsPassTheZeroTests) {
   // x + 3y = 2 twice: 1 - 3 * single(1/3) is not zero, so roots come out; by hand, the second
   // row ends as 0 = -3E-8 * y, which makes y = -0 and x = 2.
-  Solve({{1, 3, 2}, {1, 3, 2}});
-  EXPECT_FALSE(ShowsNoSolution());
-  EXPECT_EQ(Root(1), 2.0f);
-  EXPECT_EQ(Root(2), 0.0f);
+  SolverBench remainder;
+  remainder.Solve({{1, 3, 2}, {1, 3, 2}});
+  EXPECT_FALSE(remainder.ShowsNoSolution());
+  EXPECT_EQ(remainder.Root(1), 2.0f);
+  EXPECT_EQ(remainder.Root(2), 0.0f);
 
   // A pivot of 1E-30 is taken as it is: the row becomes (1, 1E30, 1E30), which swamps the
   // second equation; the roots are 0 and 1, far from the true 1 and 1.
-  Solve({{1e-30, 1, 1}, {1, 1, 2}});
-  EXPECT_FALSE(ShowsNoSolution());
-  EXPECT_EQ(Root(1), 0.0f);
-  EXPECT_EQ(Root(2), 1.0f);
+  SolverBench tiny_pivot;
+  tiny_pivot.Solve({{1e-30, 1, 1}, {1, 1, 2}});
+  EXPECT_FALSE(tiny_pivot.ShowsNoSolution());
+  EXPECT_EQ(tiny_pivot.Root(1), 0.0f);
+  EXPECT_EQ(tiny_pivot.Root(2), 1.0f);
 }
 
 TEST_F(SolverTest, OverflowGivesInfiniteRootsWithoutFailing) {
@@ -269,8 +276,8 @@ TEST_F(SolverTest, ShowsTheRootsInACyanPanel) {
   EXPECT_TRUE(ShowsPrompt());
   EXPECT_EQ(d.cursor_row, 23);
   EXPECT_EQ(d.cursor_column, 29);
-  EXPECT_EQ(program_.console.foreground(), 15);
-  EXPECT_EQ(program_.console.background(), 2);
+  EXPECT_EQ(console.foreground(), 15);
+  EXPECT_EQ(console.background(), 2);
 }
 
 TEST_F(SolverTest, NamesTheTenthRootX0) {
@@ -285,7 +292,7 @@ TEST_F(SolverTest, NamesTheTenthRootX0) {
 }
 
 TEST_F(SolverTest, ShowsNothingForTheApproximationUnlessItFails) {
-  program_.shell.MenuChoice = 2;
+  caller = SolverCaller::kApproximation;
   const Display before = display();
   Solve({{2, 3, 8}, {1, -1, -1}});
   EXPECT_EQ(Root(1), 1);
@@ -300,10 +307,10 @@ TEST_F(SolverTest, ShowsNothingForTheApproximationUnlessItFails) {
 }
 
 TEST_F(SolverTest, AnEmptySystemWritesOnlyRootZero) {
-  program_.shell.MenuChoice = 2;
-  program_.equations.SystemOrder = 0;
-  program_.equations.CoefficientMatrix(0, 1) = 4.5f;
-  SolveSystem(program_);
+  caller = SolverCaller::kApproximation;
+  equations.SystemOrder = 0;
+  equations.CoefficientMatrix(0, 1) = 4.5f;
+  Solve();
   EXPECT_EQ(Root(0), 4.5f);
   for (long i = 1; i < EquationRoots::size(); ++i) EXPECT_EQ(Root(i), kUntouched);
   EXPECT_EQ(testing::ExpectedScreen(MakeAttribute(7, 0)).Differences(display()), "");

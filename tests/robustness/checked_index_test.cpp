@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "approximation/approximation_run.h"
+#include "approximation/run_data.h"
 #include "console/display.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"
@@ -19,7 +19,7 @@ namespace {
 struct Workspaces {
   HeadlessPlatform platform;
   Program program{platform};
-  ApproximationRun run = CreateApproximationRun();
+  ApproximationRunData run = CreateRunData();
 };
 
 struct StatedRange {

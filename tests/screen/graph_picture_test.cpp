@@ -49,8 +49,8 @@ class GraphPictureTest : public ::testing::Test {
       for (int x = 0; x < 640; ++x) SetPoint(console_, x, y, PatternColour(x, y));
     }
   }
-  void Save() { GraphPicture(console_, pictures_, 1); }
-  void Restore() { GraphPicture(console_, pictures_, 0); }
+  void Save() { GraphPicture(console_, pictures_, GraphPictureMode::kSave); }
+  void Restore() { GraphPicture(console_, pictures_, GraphPictureMode::kShowSaved); }
   // True when pixel rows first..last show the pattern.
   bool RowsShowPattern(int first, int last) const {
     for (int y = first; y <= last; ++y) {

@@ -15,7 +15,7 @@ struct PointSlot {
   int YColumn = 0;  // XColumn + 9
 };
 
-struct ApproximationRun {
+struct ApproximationRunData {
   CheckedVector<Text, 8> ApproximationTexts;  // fixed texts of the screen
   CheckedVector<Text, 6> CoefficientLabels;   // "Ao =", "A1 =" .. "A5 ="
   CheckedVector<float, 5> DeviationFigures;   // the figures of the last fit of this run
@@ -32,6 +32,6 @@ inline constexpr int kCorrectionTitleText = 4;
 inline constexpr int kFirstMenuItemText = 5;  // items 1..3 are texts 5..7
 
 // A run as it starts: the screen texts filled, labels empty, figures zero.
-ApproximationRun CreateApproximationRun();
+ApproximationRunData CreateRunData();
 
 }  // namespace slau

@@ -1,11 +1,11 @@
-#include "approximation/approximation_run.h"
+#include "approximation/run_data.h"
 
 #include "console/cp866.h"
 
 namespace slau {
 
-ApproximationRun CreateApproximationRun() {
-  ApproximationRun run;
+ApproximationRunData CreateRunData() {
+  ApproximationRunData run;
   auto& texts = run.ApproximationTexts;
   texts(kInputPromptText) = "Вводите:"_cp;
   texts(kOrderCaptionText) = " Порядок многочлена - "_cp;
