@@ -1,6 +1,7 @@
 #include "console/draw_string.h"
 
 #include <cctype>
+#include <cstdint>
 
 #include "console/console.h"
 #include "console/line_pixels.h"
@@ -42,7 +43,7 @@ void RunDrawString(Console& console, std::string_view commands) {
       keep_point = true;
       continue;
     }
-    long dx = 0, dy = 0;
+    std::int64_t dx = 0, dy = 0;
     switch (command) {
       case 'U':
         dy = -1;
@@ -59,8 +60,8 @@ void RunDrawString(Console& console, std::string_view commands) {
       default:
         Illegal();
     }
-    const long step = ReadStep(commands, pos);
-    const long x = state.current_x + dx * step, y = state.current_y + dy * step;
+    const std::int64_t step = ReadStep(commands, pos);
+    const std::int64_t x = state.current_x + dx * step, y = state.current_y + dy * step;
     DrawLinePixels(console.display(), state.current_x, state.current_y, x, y, state.drawing_colour);
     if (!keep_point) {
       state.current_x = x;

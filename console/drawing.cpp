@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "console/console.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Radii beyond this are taken as this: the outline then lies far off the screen anyway, and the
 // loops stay short.
-constexpr long kLargestRadius = 65535;
+constexpr std::int64_t kLargestRadius = 65535;
 
 Display& CheckedScreen(Console& console, long colour, const char* where) {
   if (console.display().mode != ScreenMode::kGraphics || colour < 0 || colour > 15) {
@@ -25,7 +26,7 @@ Display& CheckedScreen(Console& console, long colour, const char* where) {
   return console.display();
 }
 
-void SetCurrentPoint(Console& console, long x, long y) {
+void SetCurrentPoint(Console& console, std::int64_t x, std::int64_t y) {
   console.graphics().current_x = x;
   console.graphics().current_y = y;
 }
@@ -63,12 +64,12 @@ void FillBox(Console& console, double x1, double y1, double x2, double y2, long 
 
 void DrawCircle(Console& console, double x, double y, double r, long colour) {
   Display& display = CheckedScreen(console, colour, "DrawCircle");
-  const long cx = RoundToWhole(x), cy = RoundToWhole(y);
-  const long rx = std::min(RoundToWhole(r), kLargestRadius);
+  const std::int64_t cx = RoundToWhole(x), cy = RoundToWhole(y);
+  const std::int64_t rx = std::min<std::int64_t>(RoundToWhole(r), kLargestRadius);
   if (rx < 0) return;
-  const long ry = RoundToWhole(rx * 107.0 / 256.0);
+  const std::int64_t ry = RoundToWhole(static_cast<double>(rx) * 107.0 / 256.0);
   const int c = static_cast<int>(colour);
-  const auto plot4 = [&](long dx, long dy) {
+  const auto plot4 = [&](std::int64_t dx, std::int64_t dy) {
     PlotPixel(display, cx + dx, cy + dy, c);
     PlotPixel(display, cx - dx, cy + dy, c);
     PlotPixel(display, cx + dx, cy - dy, c);
@@ -76,15 +77,15 @@ void DrawCircle(Console& console, double x, double y, double r, long colour) {
   };
   if (rx == 0 || ry == 0) {
     // Too flat to have an inside: a horizontal stroke (a single pixel for radius 0).
-    for (long dx = 0; dx <= rx; ++dx) plot4(dx, 0);
+    for (std::int64_t dx = 0; dx <= rx; ++dx) plot4(dx, 0);
     return;
   }
   // Stepping along each axis in turn leaves no gap in the outline, steep or flat.
-  for (long dx = 0; dx <= rx; ++dx) {
+  for (std::int64_t dx = 0; dx <= rx; ++dx) {
     const double t = static_cast<double>(dx) / static_cast<double>(rx);
     plot4(dx, RoundToWhole(ry * std::sqrt(std::max(0.0, 1.0 - t * t))));
   }
-  for (long dy = 0; dy <= ry; ++dy) {
+  for (std::int64_t dy = 0; dy <= ry; ++dy) {
     const double t = static_cast<double>(dy) / static_cast<double>(ry);
     plot4(RoundToWhole(rx * std::sqrt(std::max(0.0, 1.0 - t * t))), dy);
   }

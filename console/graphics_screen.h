@@ -8,12 +8,14 @@
 
 namespace slau {
 
-inline bool OnGraphicsScreen(long x, long y) {
+// Pixel positions are 64-bit: the ends of a line or a drawing string may lie anywhere in the
+// 32-bit range that rounding a single gives, and their differences must not overflow.
+inline bool OnGraphicsScreen(std::int64_t x, std::int64_t y) {
   return x >= 0 && x < kGraphicsWidth && y >= 0 && y < kGraphicsHeight;
 }
 
 // Sets the pixel when it lies on the screen; a point off the screen is clipped.
-inline void PlotPixel(Display& display, long x, long y, int colour) {
+inline void PlotPixel(Display& display, std::int64_t x, std::int64_t y, int colour) {
   if (OnGraphicsScreen(x, y)) {
     display.Pixel(static_cast<int>(x), static_cast<int>(y)) = static_cast<std::uint8_t>(colour);
   }

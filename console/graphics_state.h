@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
+
 namespace slau {
 
 // The drawing state of the graphics screen; set afresh by every switch to it.
 struct GraphicsState {
   int drawing_colour = 15;  // the colour a drawing string draws in
   // The current point in pixels; it may lie off the screen.
-  long current_x = 320;
-  long current_y = 100;
+  std::int64_t current_x = 320;
+  std::int64_t current_y = 100;
 };
 
 }  // namespace slau

@@ -7,39 +7,54 @@
 namespace slau {
 namespace {
 
-// floor(numerator / denominator) for a positive denominator.
-__int128 FloorDivide(__int128 numerator, __int128 denominator) {
-  __int128 quotient = numerator / denominator;
-  if (numerator % denominator != 0 && numerator < 0) --quotient;
-  return quotient;
-}
-
 // The minor coordinate at major coordinate t of the line from (a1, b1) to (a2, b2), a1 != a2:
-// b1 + (t - a1) * (b2 - b1) / (a2 - a1), rounded half up.
-long MinorAt(long t, long a1, long b1, long a2, long b2) {
-  __int128 numerator = static_cast<__int128>(t - a1) * (b2 - b1);
-  __int128 denominator = a2 - a1;
-  if (denominator < 0) numerator = -numerator, denominator = -denominator;
-  return b1 + static_cast<long>(FloorDivide(2 * numerator + denominator, 2 * denominator));
+// b1 + (t - a1) * (b2 - b1) / (a2 - a1), rounded half up. The product of the two differences is
+// taken in unsigned 64 bits with its sign apart: |b2 - b1| <= |a2 - a1| < 2^32 and |t - a1| <
+// 2^32 for ends in the 32-bit range, and the product is 0 for a line parallel to the axis.
+std::int64_t MinorAt(std::int64_t t, std::int64_t a1, std::int64_t b1, std::int64_t a2,
+                     std::int64_t b2) {
+  if (b1 == b2) return b1;
+  const auto magnitude = [](std::int64_t v) {
+    return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  };
+  const std::uint64_t along = magnitude(t - a1), across = magnitude(b2 - b1);
+  const std::uint64_t run = magnitude(a2 - a1);
+  const bool negative = (((t - a1) < 0) != ((b2 - b1) < 0)) != ((a2 - a1) < 0);
+  // floor(n / run + 1/2) for n = +-along * across, from n = quotient * run + remainder.
+  const std::uint64_t product = along * across;
+  const std::uint64_t quotient = product / run, remainder = product % run;
+  const std::uint64_t twice = 2 * remainder;  // remainder < run < 2^32: no overflow
+  std::int64_t offset;
+  if (!negative) {
+    offset = static_cast<std::int64_t>(quotient + (twice >= run ? 1 : 0));
+  } else {
+    offset = -static_cast<std::int64_t>(quotient + (twice > run ? 1 : 0));
+  }
+  return b1 + offset;
 }
 
 }  // namespace
 
-void DrawLinePixels(Display& display, long x1, long y1, long x2, long y2, int colour) {
-  const long dx = x2 > x1 ? x2 - x1 : x1 - x2;
-  const long dy = y2 > y1 ? y2 - y1 : y1 - y2;
+void DrawLinePixels(Display& display, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, int colour) {
+  const std::int64_t dx = x2 > x1 ? x2 - x1 : x1 - x2;
+  const std::int64_t dy = y2 > y1 ? y2 - y1 : y1 - y2;
   if (dx == 0 && dy == 0) {
     PlotPixel(display, x1, y1, colour);
     return;
   }
   if (dx >= dy) {
-    const long first = std::max(std::min(x1, x2), 0L);
-    const long last = std::min(std::max(x1, x2), static_cast<long>(kGraphicsWidth - 1));
-    for (long x = first; x <= last; ++x) PlotPixel(display, x, MinorAt(x, x1, y1, x2, y2), colour);
+    const std::int64_t first = std::max<std::int64_t>(std::min(x1, x2), 0);
+    const std::int64_t last = std::min<std::int64_t>(std::max(x1, x2), kGraphicsWidth - 1);
+    for (std::int64_t x = first; x <= last; ++x) {
+      PlotPixel(display, x, MinorAt(x, x1, y1, x2, y2), colour);
+    }
   } else {
-    const long first = std::max(std::min(y1, y2), 0L);
-    const long last = std::min(std::max(y1, y2), static_cast<long>(kGraphicsHeight - 1));
-    for (long y = first; y <= last; ++y) PlotPixel(display, MinorAt(y, y1, x1, y2, x2), y, colour);
+    const std::int64_t first = std::max<std::int64_t>(std::min(y1, y2), 0);
+    const std::int64_t last = std::min<std::int64_t>(std::max(y1, y2), kGraphicsHeight - 1);
+    for (std::int64_t y = first; y <= last; ++y) {
+      PlotPixel(display, MinorAt(y, y1, x1, y2, x2), y, colour);
+    }
   }
 }
 

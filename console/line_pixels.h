@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "console/display.h"
 
 namespace slau {
@@ -7,7 +9,9 @@ namespace slau {
 // The pixels of the straight line between two whole-pixel points, both ends included, that lie
 // on the screen. Each step along the longer axis takes the pixel nearest the exact line, so the
 // pixels are the same whichever end the line is drawn from, and however far off the screen the
-// ends lie (positions from rounding a single, up to the 32-bit range).
-void DrawLinePixels(Display& display, long x1, long y1, long x2, long y2, int colour);
+// ends lie: anywhere in the 32-bit range (positions from rounding a single), or anywhere at all
+// for a horizontal or vertical line (the steps of a drawing string).
+void DrawLinePixels(Display& display, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                    std::int64_t y2, int colour);
 
 }  // namespace slau

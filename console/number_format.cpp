@@ -1,68 +1,42 @@
 #include "console/number_format.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#include "console/wide_integer.h"
 
 namespace slau {
 namespace {
 
 // The exact value of a single is m * 2^q with m below 2^24. Its decimal digits come from the
-// integer floor(m * 2^q * 10^k) for a k that makes it 17 digits long, computed exactly: with
-// 5^k held in 192 bits for the small values, and as a 128-bit division for the large ones.
-struct Wide {
-  std::uint64_t word[3];  // least significant first
-};
-
-constexpr int kMaxPowerOfFive = 61;  // 2^-149 needs 10^61 to reach 17 digits
-
-constexpr std::array<Wide, kMaxPowerOfFive + 1> MakePowersOfFive() {
-  std::array<Wide, kMaxPowerOfFive + 1> powers{};
-  Wide power{{1, 0, 0}};
-  for (auto& entry : powers) {
-    entry = power;
-    unsigned __int128 carry = 0;
-    for (auto& word : power.word) {
-      carry += static_cast<unsigned __int128>(word) * 5;
-      word = static_cast<std::uint64_t>(carry);
-      carry >>= 64;
-    }
-  }
-  return powers;
-}
-
-constexpr auto kPowersOfFive = MakePowersOfFive();
-
+// integer floor(m * 2^q * 10^k) for a k that makes it 17 digits long, computed exactly
+// (console/wide_integer.h): as a product with 5^k for the small values, as a division by 5^-k
+// for the large ones.
 constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTen10 = 10'000'000'000ULL;
 
-// floor(mantissa * 5^k * 2^shift); the caller guarantees the result fits in 64 bits.
+// floor(mantissa * 5^k * 2^shift) for k = 0..61; the caller guarantees the result fits in 64
+// bits.
 std::uint64_t ScaledByPowerOfFive(std::uint32_t mantissa, int k, int shift) {
-  const Wide& power = kPowersOfFive[k];
-  std::uint64_t product[3];
-  unsigned __int128 carry = 0;
-  for (int i = 0; i < 3; ++i) {
-    carry += static_cast<unsigned __int128>(power.word[i]) * mantissa;
-    product[i] = static_cast<std::uint64_t>(carry);
-    carry >>= 64;
+  const wide::PowerOfFive& power = wide::kPowersOfFive[k];
+  if (power.bits <= 40) {
+    // Below 2^64 as it is: 5^k < 2^40 and the mantissa < 2^24.
+    const std::uint64_t product = power.value.Bits(0) * mantissa;
+    if (shift >= 0) return product << shift;
+    return -shift < 64 ? product >> -shift : 0;
   }
-  if (shift >= 0) return product[0] << shift;
-  const int drop = -shift;
-  const int index = drop / 64;
-  const int bit = drop % 64;
-  if (index >= 3) return 0;
-  std::uint64_t result = product[index] >> bit;
-  if (bit != 0 && index + 1 < 3) result |= product[index + 1] << (64 - bit);
-  return result;
+  const wide::Integer product = wide::Multiply(power.value, power.words, mantissa);
+  if (shift >= 0) return product.Bits(0) << shift;
+  return product.Bits(-shift);
 }
 
-// floor(mantissa * 2^exponent / 10^power) for a whole value (exponent >= 0).
+// floor(mantissa * 2^exponent / 10^power) for a whole value: floor(mantissa * 2^(exponent -
+// power) / 5^power), with exponent <= 104 and 1 <= power <= 22 < exponent.
 std::uint64_t DividedByPowerOfTen(std::uint32_t mantissa, int exponent, int power) {
-  const unsigned __int128 value = static_cast<unsigned __int128>(mantissa) << exponent;
-  unsigned __int128 divisor = 1;
-  for (int i = 0; i < power; ++i) divisor *= 10;
-  return static_cast<std::uint64_t>(value / divisor);
+  bool remainder = false;
+  return wide::DivideByPowerOfFive(mantissa, exponent - power, power, remainder);
 }
 
 struct Decimal {
@@ -74,7 +48,8 @@ struct Decimal {
 // Seven significant digits of a positive finite single: the exact value taken to 16 digits,
 // then the seventh digit raised when the eighth is 5 or more.
 Decimal ToSevenDigits(float magnitude) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(magnitude);
+  std::uint32_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
   const int biased = static_cast<int>(bits >> 23);
   std::uint32_t mantissa = bits & 0x7FFFFFu;
   int binary_exponent;  // value = mantissa * 2^binary_exponent

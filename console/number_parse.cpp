@@ -1,9 +1,12 @@
 #include "console/number_parse.h"
 
-#include <charconv>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <system_error>
+
+#include "console/wide_integer.h"
 
 namespace slau {
 namespace {
@@ -37,8 +40,77 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// digits * 10^exponent through double precision; 0 when it underflows, infinity when it
-// overflows (the caller clamps).
+// The conversion of digits * 10^exponent to the nearest double is exact integer arithmetic
+// (console/wide_integer.h). Only the values a single can tell apart need the exact double:
+// below 1E-46 every double rounds to a single 0, and from 1E39 up the value is past the single
+// range.
+constexpr int kLowestPower = -64;  // 18 digits times 10^-65 is below 1E-46
+constexpr int kHighestPower = 39;
+
+// The double nearest to (high + sticky) * 2^exponent, ties to even: high has its top bit set,
+// sticky says that bits below it are set.
+double NearestDouble(std::uint64_t high, int exponent, bool sticky) {
+  const int top = exponent + 63;  // power of two of the top bit
+  const int ulp = std::max(top - 52, -1074);
+  const int drop = ulp - exponent;  // 11 or more
+  std::uint64_t mantissa = 0;
+  bool up = false;
+  if (drop < 64) {
+    mantissa = high >> drop;
+    const std::uint64_t rest = high & ((std::uint64_t{1} << drop) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+    up = rest > half || (rest == half && (sticky || (mantissa & 1) != 0));
+  } else if (drop == 64) {
+    up = high > (std::uint64_t{1} << 63) || sticky;
+  }
+  if (up) ++mantissa;
+  int unit = ulp;
+  if (mantissa == std::uint64_t{1} << 53) {
+    mantissa >>= 1;
+    ++unit;
+  }
+  if (unit > 971) return std::numeric_limits<double>::infinity();
+  // mantissa * 2^unit: a subnormal for unit -1074 and a mantissa below 2^52.
+  const std::uint64_t bits = (static_cast<std::uint64_t>(unit + 1074) << 52) + mantissa;
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// digits * 10^power for power 0..kHighestPower: the exact product digits * 5^power, rounded
+// once.
+double ScaledUp(std::uint64_t digits, int power) {
+  const wide::PowerOfFive& five = wide::kPowersOfFive[power];
+  const wide::Integer product = wide::Multiply(five.value, five.words, digits);
+  const int from = product.BitLength() - 64;
+  if (from <= 0) return NearestDouble(product.Bits(0) << -from, power + from, false);
+  return NearestDouble(product.Bits(from), power + from, product.AnyBitBelow(from));
+}
+
+// digits * 10^-q for q 1..-kLowestPower: the quotient of digits * 2^shift by 5^q, rounded once
+// with its remainder as the sticky bits.
+double ScaledDown(std::uint64_t digits, int q) {
+  const int digit_bits = 64 - std::countl_zero(digits);
+  const int shift = 62 - digit_bits + wide::kPowersOfFive[q].bits;  // quotient in (2^61, 2^63)
+  const int exponent = -shift - q;
+  // The estimate is the quotient or one less. Its bits below the double's last one decide the
+  // rounding alike for both unless they lie next to the halfway point; only there the exact
+  // quotient and remainder are needed.
+  std::uint64_t quotient = wide::EstimateQuotient(digits, shift, q);
+  int length = 64 - std::countl_zero(quotient);
+  const int drop = length - 53;
+  const std::uint64_t below = quotient & ((std::uint64_t{1} << drop) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+  bool remainder = true;
+  if (below + 1 >= half && below <= half) {
+    quotient = wide::DivideByPowerOfFive(digits, shift, q, remainder);
+    length = 64 - std::countl_zero(quotient);
+  }
+  return NearestDouble(quotient << (64 - length), exponent - (64 - length), remainder);
+}
+
+// digits * 10^exponent through double precision; 0 when it lies below every single, infinity
+// when above (the caller clamps).
 double DecimalToDouble(std::uint64_t digits, std::int64_t exponent) {
   // Both factors exact and one rounding: the correctly rounded result.
   static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -48,20 +120,10 @@ double DecimalToDouble(std::uint64_t digits, std::int64_t exponent) {
     const double mantissa = static_cast<double>(digits);
     return exponent >= 0 ? mantissa * kExactPowers[exponent] : mantissa / kExactPowers[-exponent];
   }
-  // 18 digits, 'e' and an exponent of at most 7 characters.
-  char buffer[32];
-  char* end = std::to_chars(buffer, buffer + 20, digits).ptr;
-  *end++ = 'e';
-  end = std::to_chars(end, buffer + sizeof buffer, exponent).ptr;
-  double value = 0;
-  const auto result = std::from_chars(buffer, end, value);
-  if (result.ec == std::errc::result_out_of_range) {
-    // Out of range one way or the other: the power of ten of the leading digit decides.
-    int digit_count = 0;
-    for (std::uint64_t rest = digits; rest != 0; rest /= 10) ++digit_count;
-    return exponent + digit_count > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  return value;
+  if (exponent > kHighestPower) return std::numeric_limits<double>::infinity();
+  if (exponent < kLowestPower) return 0.0;
+  return exponent >= 0 ? ScaledUp(digits, static_cast<int>(exponent))
+                       : ScaledDown(digits, static_cast<int>(-exponent));
 }
 
 }  // namespace

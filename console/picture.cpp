@@ -14,7 +14,8 @@ void CheckGraphics(const Console& console, const char* where) {
   if (console.display().mode != ScreenMode::kGraphics) FatalError(kIllegalFunctionCall, where);
 }
 
-bool RectangleOnScreen(long left, long top, long width, long height) {
+bool RectangleOnScreen(std::int64_t left, std::int64_t top, std::int64_t width,
+                       std::int64_t height) {
   return left >= 0 && top >= 0 && width >= 1 && height >= 1 && left + width <= kGraphicsWidth &&
          top + height <= kGraphicsHeight;
 }
@@ -24,8 +25,9 @@ bool RectangleOnScreen(long left, long top, long width, long height) {
 void CapturePicture(const Console& console, long x1, long y1, long x2, long y2,
                     PictureBuffer& buffer) {
   CheckGraphics(console, "CapturePicture");
-  const long left = std::min(x1, x2), top = std::min(y1, y2);
-  const long width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
+  const std::int64_t left = std::min(x1, x2), top = std::min(y1, y2);
+  const std::int64_t width = std::int64_t{std::max(x1, x2)} - left + 1;
+  const std::int64_t height = std::int64_t{std::max(y1, y2)} - top + 1;
   if (!RectangleOnScreen(left, top, width, height) ||
       PictureBytes(width, height) > buffer.capacity()) {
     FatalError(kIllegalFunctionCall, "CapturePicture");

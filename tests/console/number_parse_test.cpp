@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -151,6 +152,44 @@ TEST(ParseNumberTest, MatchesTheLibraryForWellFormedTexts) {
     }
   }
   EXPECT_EQ(failures, 0);
+}
+
+TEST(ParseNumberTest, TakesTheDoubleOfAMidpointBetweenSinglesToTheEvenSingle) {
+  // For singles of every magnitude, the 17-digit text of the double midway to the next single:
+  // the text reads as that double exactly, and the tie between the singles goes to the even one,
+  // whichever side of the midpoint the text lies (straight to single it would round by that
+  // side). These texts take every route of the conversion: exponents below -22 and above 22,
+  // and 17 digits beyond 2^53.
+  int cases = 0;
+  for (int binary = -126; binary <= 127; binary += 3) {
+    for (const float start : {1.0f, 1.3f, 1.7f, 1.9999f}) {
+      const float low = std::ldexp(start, binary);
+      const float high = std::nextafter(low, std::numeric_limits<float>::infinity());
+      if (!std::isfinite(high)) continue;
+      const double midpoint = (static_cast<double>(low) + high) / 2;
+      char text[40];
+      std::snprintf(text, sizeof text, "%.16e", midpoint);
+      ASSERT_EQ(std::strtod(text, nullptr), midpoint) << text;
+      const float even = (std::bit_cast<std::uint32_t>(low) & 1) == 0 ? low : high;
+      ExpectParses({text, even});
+      ++cases;
+    }
+  }
+  EXPECT_GT(cases, 300);
+}
+
+TEST(ParseNumberTest, ValuesAboutHalfTheSmallestSingleRoundThroughDouble) {
+  // 2^-150, half the smallest single, is 7.006492321624085354618...E-46, and the double after it
+  // lies 2^-202 above. A text up to half that step above 2^-150 reads as 2^-150, whose tie goes
+  // to 0; from 7.0064923216240861325E-46 up the double lies above it and the single is the
+  // smallest. Far below, 0.
+  const float smallest = std::numeric_limits<float>::denorm_min();
+  const ParseCase cases[] = {
+      {"700649232162408535E-63", 0.0f}, {"700649232162408536E-63", 0.0f},
+      {"700649232162408613E-63", 0.0f}, {"700649232162408614E-63", smallest},
+      {"999999999999999999E-65", 0.0f}, {"1.4E-45", smallest},
+  };
+  for (const auto& c : cases) ExpectParses(c);
 }
 
 }  // namespace
