@@ -1,29 +1,28 @@
 #include "approximation/approximation_screen.h"
 
-#include "approximation/approximation_colours.h"
+#include "console/colours.h"
 #include "console/cp866.h"
 
 namespace slau {
 
 void DrawApproxHeader(Console& console, ApproximationRunData& run) {
-  using namespace colour;
-  console.SetColour(kRed, kCyan);
+  console.SetColour(colour::kRed, colour::kCyan);
   console.ClearScreen();
-  console.SetColour(kRed, kLightGrey);
+  console.SetColour(colour::kRed, colour::kLightGrey);
   console.Locate(1, 1);
   console.WriteText(Blanks(80), false);
   console.Locate(1, 26);
   console.WriteText("АПРОКСИМАЦИЯ ДАННЫХ  "_cp, false);
-  console.SetColour(kBlue);
+  console.SetColour(colour::kBlue);
   console.WriteText("Yэ(Xэ)"_cp, true);
   // The three texts fill row 2 exactly.
-  console.SetColour(kRed);
+  console.SetColour(colour::kRed);
   console.WriteText(" СТЕПЕННЫМ МНОГОЧЛЕНОМ "_cp, false);
-  console.SetColour(kBlue);
+  console.SetColour(colour::kBlue);
   console.WriteText("Y = Ao + A1*X + A2*X*X +... "_cp, false);
-  console.SetColour(kRed);
+  console.SetColour(colour::kRed);
   console.WriteText("МЕТОДОМ НАИМЕНЬШИХ КВАДРАТОВ "_cp, false);
-  console.SetColour(kBlue, kCyan);
+  console.SetColour(colour::kBlue, colour::kCyan);
 
   run.CoefficientLabels(0) = "Ao =";
   for (int k = 1; k <= 5; ++k) {

@@ -1,7 +1,7 @@
 #include "approximation/duplicate_points.h"
 
-#include "approximation/approximation_colours.h"
 #include "approximation/point_table.h"
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/rounding.h"
 

@@ -1,7 +1,7 @@
 #include "approximation/fit_results.h"
 
-#include "approximation/approximation_colours.h"
 #include "approximation/polynomial_fit.h"
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/write_number.h"

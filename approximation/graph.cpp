@@ -4,6 +4,7 @@
 
 #include "approximation/graph_frame.h"
 #include "approximation/polynomial_fit.h"
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/draw_string.h"
@@ -16,20 +17,15 @@
 namespace slau {
 namespace {
 
-constexpr int kRed = 4;
-constexpr int kBlue = 1;
-constexpr int kBrown = 6;
-constexpr int kLightGrey = 7;
-constexpr int kDarkGrey = 8;
 constexpr int kCurveSegments = 100;
 constexpr double kMarkerRadius = 3;
 
 // The light grey plot box with its dark grey edges and ticks, and the two axis letters.
 void DrawFrame(Console& console) {
   console.EnterGraphicsMode();
-  console.SetColour(kBlue, 3);
-  FillBox(console, 100, 12, 550, 172, kLightGrey);
-  SetPoint(console, 100, 12, kDarkGrey);
+  console.SetColour(colour::kBlue, colour::kCyan);
+  FillBox(console, 100, 12, 550, 172, colour::kLightGrey);
+  SetPoint(console, 100, 12, colour::kDarkGrey);
   RunDrawString(console, "NL5");
   for (int tick = 0; tick < 10; ++tick) {
     RunDrawString(console, "D16");
@@ -41,7 +37,7 @@ void DrawFrame(Console& console) {
     RunDrawString(console, "ND3");
   }
   RunDrawString(console, "U160 L450");
-  console.SetColour(kRed);
+  console.SetColour(colour::kRed);
   console.Locate(7, 9);
   console.WriteText("Y", true);
   console.Locate(23, 43);
@@ -51,15 +47,15 @@ void DrawFrame(Console& console) {
 // True for the previous picture ("P"), false for a new graph ("N"); other keys are ignored.
 bool AskForThePreviousPicture(Console& console) {
   console.Locate(5, 22);
-  console.SetColour(kBrown);
+  console.SetColour(colour::kBrown);
   console.WriteText(" График - "_cp, false);
-  console.SetColour(kBlue);
+  console.SetColour(colour::kBlue);
   console.WriteText("новый или предыдущий (N/P) ? "_cp, true);
   for (;;) {
     const Text key = console.WaitKey();
     if (key == "P" || key == "p") return true;
     if (key == "N" || key == "n") {
-      FillBox(console, 120, 28, 530, 45, kLightGrey);
+      FillBox(console, 120, 28, 530, 45, colour::kLightGrey);
       return false;
     }
   }
@@ -87,7 +83,7 @@ void DrawMarkers(Console& console, const ApproximationWorkspace& work) {
   const long count = std::clamp(RoundToWhole(work.PointCount), 0L, static_cast<long>(kMaxPoints));
   for (long i = 1; i <= count; ++i) {
     const ScreenPosition at = MapToScreen(work, work.PointTable(i, 1), work.PointTable(i, 2));
-    DrawCircle(console, at.px, at.py, kMarkerRadius, kRed);
+    DrawCircle(console, at.px, at.py, kMarkerRadius, colour::kRed);
   }
 }
 
@@ -97,13 +93,13 @@ ScreenPosition CurvePoint(ApproximationWorkspace& work, const EquationRoots& roo
 
 // The polynomial as 100 segments from XMin, one hundredth of XSpan apart.
 void DrawCurve(Console& console, ApproximationWorkspace& work, const EquationRoots& roots,
-               int colour) {
+               int line_colour) {
   const float step = RoundToSingle(static_cast<double>(work.XSpan) / kCurveSegments);
   ScreenPosition previous = CurvePoint(work, roots, work.XMin);
   for (int k = 1; k <= kCurveSegments; ++k) {
     const float x = RoundToSingle(static_cast<double>(step) * k + work.XMin);
     const ScreenPosition next = CurvePoint(work, roots, x);
-    DrawLine(console, previous.px, previous.py, next.px, next.py, colour);
+    DrawLine(console, previous.px, previous.py, next.px, next.py, line_colour);
     previous = next;
   }
 }
@@ -114,11 +110,11 @@ void ShowGraph(Console& console, ApproximationWorkspace& work, const EquationRoo
                SavedPictures& pictures) {
   DrawFrame(console);
   const bool previous = work.GraphSaved != 0 && AskForThePreviousPicture(console);
-  int curve_colour = kDarkGrey;
+  int curve_colour = colour::kDarkGrey;
   if (previous) {
     console.ClearScreen();
     GraphPicture(console, pictures, GraphPictureMode::kShowSaved);
-    curve_colour = kBlue;
+    curve_colour = colour::kBlue;
   } else {
     LabelNewGraph(console, work);
   }
@@ -128,7 +124,7 @@ void ShowGraph(Console& console, ApproximationWorkspace& work, const EquationRoo
 
   work.GraphSaved = 1;
   GraphPicture(console, pictures, GraphPictureMode::kSave);
-  console.SetColour(kBrown);
+  console.SetColour(colour::kBrown);
   console.Locate(24, 50);
   console.WriteText("Press any key to continiue...", false);
   console.WaitKey();

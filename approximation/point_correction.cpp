@@ -1,7 +1,7 @@
 #include "approximation/point_correction.h"
 
-#include "approximation/approximation_colours.h"
 #include "approximation/approximation_screen.h"
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/edited_number_field.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "approximation/approximation_colours.h"
 #include "approximation/fit_results.h"
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/rounding.h"

@@ -1,6 +1,6 @@
 #include "approximation/results_menu.h"
 
-#include "approximation/approximation_colours.h"
+#include "console/colours.h"
 #include "console/keys.h"
 
 namespace slau {

@@ -93,8 +93,8 @@ void Console::EnterTextMode() {
 
 void Console::EnterGraphicsMode() {
   display_.mode = ScreenMode::kGraphics;
-  foreground_ = 15;
-  background_ = 0;
+  foreground_ = colour::kWhite;
+  background_ = colour::kBlack;
   display_.background_colour = 0;
   graphics_ = GraphicsState{};
   display_.window_top = 1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/display.h"
 #include "console/graphics_state.h"
 #include "console/platform.h"
@@ -65,8 +66,8 @@ class Console {
 
   Platform& platform_;
   Display display_;
-  int foreground_ = 7;
-  int background_ = 0;
+  int foreground_ = colour::kLightGrey;
+  int background_ = colour::kBlack;
   GraphicsState graphics_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/colours.h"
 #include "console/display.h"
 #include "console/keys.h"
 #include "console/number_field.h"
@@ -12,8 +13,6 @@ namespace slau {
 namespace {
 
 constexpr long kFieldWidth = 8;
-constexpr long kBlack = 0;
-constexpr long kBlue = 1;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ float EditNumberField(Console& console, Text& key) {
 
   console.Locate(row, column);
   console.WriteText(Blanks(kFieldWidth), false);
-  console.SetColour(kBlack);
+  console.SetColour(colour::kBlack);
   for (;;) {
     // Once column 80 is filled the cursor waits on it, as after any write into the last column.
     console.Locate(row, std::min<long>(column, kScreenColumns), 1);
@@ -50,7 +49,7 @@ float EditNumberField(Console& console, Text& key) {
   }
 
   const float value = ParseNumber(typed);
-  console.SetColour(kBlue);
+  console.SetColour(colour::kBlue);
   console.Locate(row, first, 0);
   WriteNumber(console, value, false);
   return value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/display.h"
 #include "console/keys.h"
@@ -21,7 +22,7 @@ float ReadNumberField(Console& console) {
   long column = start_column;
   Text typed;
 
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
   console.Locate(row, start_column - 1);
   console.WriteBlanks(12);
   for (;;) {

@@ -1,5 +1,6 @@
 #include "console/table_cell_editor.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/number_field.h"
@@ -16,12 +17,12 @@ void DrawCell(Console& console, CellPosition at, float value) {
 
 void MarkerEditor::ShowMarker() {
   shown_at_ = table_.CellStart(cell_);
-  console_.SetColour(1, 3);
+  console_.SetColour(colour::kBlue, colour::kCyan);
   DrawCell(console_, shown_at_, table_.CellValue(cell_));
 }
 
 void MarkerEditor::HideMarker() {
-  console_.SetColour(1, 7);
+  console_.SetColour(colour::kBlue, colour::kLightGrey);
   DrawCell(console_, shown_at_, table_.CellValue(cell_));
 }
 

@@ -1,5 +1,6 @@
 #include "linear/coefficient_correction.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/table_cell_editor.h"
@@ -44,7 +45,7 @@ class CoefficientTable final : public MarkerTable {
     }
     for (long i = 1; i <= n_; ++i) {
       DrawEquationNumber(console_, i);
-      console_.SetColour(1, 7);
+      console_.SetColour(colour::kBlue, colour::kLightGrey);
       for (long j = window.first; j < window.first + window.count; ++j) {
         DrawCell(console_, CellStart({i, j}), CellValue({i, j}));
       }
@@ -62,7 +63,7 @@ class CoefficientTable final : public MarkerTable {
 
 bool AskForCorrection(Console& console) {
   console.Locate(22, 10);
-  console.SetColour(15, 2);
+  console.SetColour(colour::kWhite, colour::kGreen);
   console.WriteText("  Ввод закончен. Будем корректировать коэффициенты (Y/N) ?  "_cp, false);
   const Text key = console.WaitKey();
   return key == "Y" || key == "y";
@@ -70,14 +71,14 @@ bool AskForCorrection(Console& console) {
 
 void CorrectCoefficients(Console& console, EquationWorkspace& equations, long n) {
   console.Locate(7, 1, 0);
-  console.SetColour(21, 7);
+  console.SetColour(colour::kBlinkingMagenta, colour::kLightGrey);
   console.WriteText(" Корректировка:"_cp, false);
   ClearHintLine(console);
   console.Locate(22, 5);
-  console.SetColour(15, 2);
+  console.SetColour(colour::kWhite, colour::kGreen);
   console.WriteText("  Движение маркера - стрелки. Ввод - Enter-число-Enter.  Выход - Esc.  "_cp,
                     false);
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
 
   CoefficientTable table(console, equations, n);
   table.Draw();

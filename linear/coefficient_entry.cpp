@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/display.h"
@@ -23,7 +24,7 @@ bool IsOrder(float value) {
 
 void WritePrompt(Console& console, long row) {
   console.Locate(row, 1);
-  console.SetColour(21, 7);
+  console.SetColour(colour::kBlinkingMagenta, colour::kLightGrey);
   console.WriteText("     Вводите:   "_cp, false);
 }
 
@@ -37,11 +38,11 @@ bool IsShownAgain(long q, long r, long first, long k) {
 
 long ReadSystemOrder(Console& console, EquationWorkspace& equations) {
   WritePrompt(console, kOrderRow);
-  console.SetColour(0, 7);
+  console.SetColour(colour::kBlack, colour::kLightGrey);
   console.WriteText("Порядок системы "_cp, false);
-  console.SetColour(6, 7);
+  console.SetColour(colour::kBrown, colour::kLightGrey);
   console.WriteText("(не более 10) "_cp, false);
-  console.SetColour(0, 7);
+  console.SetColour(colour::kBlack, colour::kLightGrey);
   console.WriteText("N = ", false);
 
   float order = ReadNumberField(console);
@@ -49,7 +50,7 @@ long ReadSystemOrder(Console& console, EquationWorkspace& equations) {
     // The typed text may have run on past the printed number: the row right of the field goes
     // back to the cleared screen, and the field blanks itself when it starts again.
     console.Locate(kOrderRow, kFieldEnd + 1);
-    console.SetColour(4, 7);
+    console.SetColour(colour::kRed, colour::kLightGrey);
     console.WriteBlanks(kScreenColumns - kFieldEnd);
     console.Locate(kOrderRow, kOrderColumn);
     order = ReadNumberField(console);
@@ -62,9 +63,9 @@ long ReadSystemOrder(Console& console, EquationWorkspace& equations) {
 
 void EnterCoefficients(Console& console, EquationWorkspace& equations, long n) {
   WritePrompt(console, 7);
-  console.SetColour(0, 7);
+  console.SetColour(colour::kBlack, colour::kLightGrey);
   console.WriteText("Коэффициенты уравнений -"_cp, true);
-  console.SetColour(6, 7);
+  console.SetColour(colour::kBrown, colour::kLightGrey);
   console.WriteText(" Уравнение"_cp, false);
   SetColumnLabels(equations, n);
 
@@ -78,7 +79,7 @@ void EnterCoefficients(Console& console, EquationWorkspace& equations, long n) {
         for (long k = 1; k <= window.count; ++k) {
           const long j = first + k - 1;
           if (q == 1) DrawColumnLabel(console, equations, j, first);
-          console.SetColour(1, 7);
+          console.SetColour(colour::kBlue, colour::kLightGrey);
           const CellPosition cell = CellStart(q, j, first);
           if (IsShownAgain(q, r, first, k)) {
             DrawCell(console, cell, equations.CoefficientMatrix(q, j));

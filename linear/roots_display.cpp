@@ -1,5 +1,6 @@
 #include "linear/roots_display.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/write_number.h"
@@ -9,14 +10,14 @@ namespace {
 
 void ShowExitPrompt(Console& console) {
   console.Locate(23, 2);
-  console.SetColour(15, 2);
+  console.SetColour(colour::kWhite, colour::kGreen);
   console.WriteText("   Press any key to exit.  ", false);
 }
 
 }  // namespace
 
 void ShowRoots(Console& console, const EquationWorkspace& equations, long n) {
-  console.SetColour(0, 3);
+  console.SetColour(colour::kBlack, colour::kCyan);
   for (long row = 8; row <= n + 9; ++row) {
     console.Locate(row, 2);
     console.WriteBlanks(25);
@@ -25,12 +26,12 @@ void ShowRoots(Console& console, const EquationWorkspace& equations, long n) {
   console.WriteText("Корни уравнения:"_cp, false);
   for (long i = 1; i <= n; ++i) {
     console.Locate(i + 8, 5);
-    console.SetColour(0, 3);
+    console.SetColour(colour::kBlack, colour::kCyan);
     Text name = CharText('X');
     name += MidText(equations.ColumnLabels(i), 2, 2);
     console.WriteText(name, false);
     console.Locate(i + 8, 13);
-    console.SetColour(1, 3);
+    console.SetColour(colour::kBlue, colour::kCyan);
     WriteNumber(console, equations.RootVector(i), false);
   }
   ShowExitPrompt(console);
@@ -38,7 +39,7 @@ void ShowRoots(Console& console, const EquationWorkspace& equations, long n) {
 
 void ShowNoSolution(Console& console) {
   console.Locate(19, 25);
-  console.SetColour(15, 4);
+  console.SetColour(colour::kWhite, colour::kRed);
   console.WriteText("  Система не имеет решения !  "_cp, false);
   ShowExitPrompt(console);
 }

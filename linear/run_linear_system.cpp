@@ -1,5 +1,6 @@
 #include "linear/run_linear_system.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "linear/coefficient_correction.h"
 #include "linear/coefficient_entry.h"
@@ -14,7 +15,7 @@ void RunLinearSystem(Console& console, EquationWorkspace& equations) {
   EnterCoefficients(console, equations, n);
   if (AskForCorrection(console)) CorrectCoefficients(console, equations, n);
 
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
   console.Locate(7, 1);
   console.WriteBlanks(15);
   ClearHintLine(console);

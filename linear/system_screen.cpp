@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 
@@ -16,33 +17,33 @@ void WriteAt(Console& console, long row, long column, std::string_view text) {
 }  // namespace
 
 void DrawSystemHeader(Console& console) {
-  console.SetColour(4, 7);
+  console.SetColour(colour::kRed, colour::kLightGrey);
   console.ClearScreen();
   WriteAt(console, 1, 9, "РЕШЕНИЕ СИСТЕМЫ ЛИНЕЙНЫХ АЛГЕБРАИЧЕСКИХ УРАВНЕНИЙ N-го порядка"_cp);
-  console.SetColour(0, 7);
+  console.SetColour(colour::kBlack, colour::kLightGrey);
   WriteAt(console, 3, 9, "A1j*X1 + A2j*X2 + A3j*X3 + ...... + ANj*XN  = Bj ,      j = 1,2,...,N");
   // One pass over the pattern's terms rewrites their "j", "*" and "+" in their own colours; the
   // dotted term at column 38 has neither "j" nor "*", and the last term no "+".
   for (long column = 11; column <= 65; column += 9) {
     if (column != 38) {
-      console.SetColour(6, 7);
+      console.SetColour(colour::kBrown, colour::kLightGrey);
       WriteAt(console, 3, column, "j");
     }
     if (column < 38 || column == 47) {
-      console.SetColour(1, 7);
+      console.SetColour(colour::kBlue, colour::kLightGrey);
       WriteAt(console, 3, column + 1, "*");
     }
     if (column < 47) {
-      console.SetColour(1, 7);
+      console.SetColour(colour::kBlue, colour::kLightGrey);
       WriteAt(console, 3, column + 5, "+");
     }
   }
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
   WriteAt(console, 3, 53, "=");
 }
 
 void ClearHintLine(Console& console) {
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
   console.Locate(22, 1);
   console.WriteBlanks(79);
 }

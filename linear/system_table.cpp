@@ -1,5 +1,6 @@
 #include "linear/system_table.h"
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/text.h"
 #include "console/write_number.h"
@@ -23,13 +24,13 @@ void SetColumnLabels(EquationWorkspace& equations, long n) {
 void DrawColumnLabel(Console& console, const EquationWorkspace& equations, long column,
                      long first) {
   console.Locate(8, CellStartColumn(column, first) + 1);
-  console.SetColour(0, 7);
+  console.SetColour(colour::kBlack, colour::kLightGrey);
   console.WriteText(equations.ColumnLabels(column), false);
 }
 
 void DrawEquationNumber(Console& console, long row) {
   console.Locate(row + 8, 3);
-  console.SetColour(6, 7);
+  console.SetColour(colour::kBrown, colour::kLightGrey);
   WriteNumber(console, static_cast<float>(row), false);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/block_file.h"
+#include "console/colours.h"
 #include "console/console.h"
 
 namespace slau {
@@ -59,7 +60,7 @@ void GraphPicture(Console& console, SavedPictures& pictures, GraphPictureMode mo
     return;
   }
   console.EnterGraphicsMode();
-  console.SetColour(8, 3);
+  console.SetColour(colour::kDarkGrey, colour::kCyan);
   PutPictureXor(console, 0, kTopStrip.top_row, buffer);
   RestoreStrip(console, buffer, kMiddleStrip);
   RestoreStrip(console, buffer, kBottomStrip);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 
@@ -22,7 +23,7 @@ std::string FrameSide() {
 
 void ShowTitleBanner(Console& console, std::string_view title) {
   console.EnterTextMode();
-  console.SetColour(4, 3);
+  console.SetColour(colour::kRed, colour::kCyan);
   console.ClearScreen();
   console.Locate(1, 1);
   console.WriteText(
@@ -33,7 +34,7 @@ void ShowTitleBanner(Console& console, std::string_view title) {
                         std::string("ЧИСЛЕННЫХ МЕТОДОВ И ГРАФИКИ"_cp),
                     true);
   console.WriteText("", true);
-  console.SetColour(15, 3);
+  console.SetColour(colour::kWhite, colour::kCyan);
   console.WriteText(FrameEdge(), true);
   for (int i = 0; i < 3; ++i) console.WriteText(FrameSide(), true);
   console.WriteText(FrameEdge(), true);
@@ -43,7 +44,7 @@ void ShowTitleBanner(Console& console, std::string_view title) {
 
 void ShowFarewell(Console& console, std::string_view title) {
   ShowTitleBanner(console, title);
-  console.SetColour(15, 2);
+  console.SetColour(colour::kWhite, colour::kGreen);
   for (int row = 13; row <= 17; ++row) {
     console.Locate(row, 13);
     console.WriteText(Blanks(50), true);
@@ -52,7 +53,7 @@ void ShowFarewell(Console& console, std::string_view title) {
   console.WriteText("С П А С И Б О   З А   В Н И М А Н И Е  !"_cp, false);
   console.Locate(16, 25);
   console.WriteText("Д О   С В И Д А Н И Я  !"_cp, true);
-  console.SetColour(6, 3);
+  console.SetColour(colour::kBrown, colour::kCyan);
   console.Locate(25, 50);
   console.WriteText("Press any key to continue...", false);
   console.WaitKey();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "approximation/run_approximation.h"
+#include "console/colours.h"
 #include "console/cp866.h"
 #include "console/keys.h"
 #include "console/rounding.h"
@@ -13,7 +14,7 @@ namespace slau {
 namespace {
 
 void DrawFixedTexts(Console& console) {
-  console.SetColour(5, 3);
+  console.SetColour(colour::kMagenta, colour::kCyan);
   console.Locate(10, 13);
   console.WriteText("Решение  системы линейных алгебраических уравнений"_cp, true);
   console.Locate(11, 1);
@@ -21,13 +22,13 @@ void DrawFixedTexts(Console& console) {
                     true);
   console.Locate(12, 1);
   console.WriteText(Blanks(23) + std::string("методом наименьших квадратов."_cp), true);
-  console.SetColour(4, 3);
+  console.SetColour(colour::kRed, colour::kCyan);
   console.Locate(21, 21);
   console.WriteText("ВЫБЕРИТЕ ПРОГРАММУ,  НАЖМИТЕ ВВОД."_cp, true);
 }
 
 void DrawItems(Console& console, const ShellData& shell) {
-  console.SetColour(1, 7);
+  console.SetColour(colour::kBlue, colour::kLightGrey);
   console.Locate(15, 18);
   console.WriteText("  1. Система линейных уравнений.        "_cp, true);
   console.Locate(16, 18);
@@ -35,7 +36,7 @@ void DrawItems(Console& console, const ShellData& shell) {
   console.Locate(17, 18);
   console.WriteText("  3. Выход.                             "_cp, true);
   console.Locate(14 + RoundToWhole(shell.MenuChoice), 19);
-  console.SetColour(15, 4);
+  console.SetColour(colour::kWhite, colour::kRed);
   console.WriteIntField2(shell.MenuChoice);
   console.WriteText(".", true);
 }
