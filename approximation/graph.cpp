@@ -20,12 +20,16 @@ namespace {
 constexpr int kCurveSegments = 100;
 constexpr double kMarkerRadius = 3;
 
+// The drawing strings below step along the box's edges: ten ticks, 16 pixels down, 45 across.
+static_assert(kPlotBox.Height() == 10 * 16 && kPlotBox.Width() == 10 * 45);
+
 // The light grey plot box with its dark grey edges and ticks, and the two axis letters.
 void DrawFrame(Console& console) {
   console.EnterGraphicsMode();
   console.SetColour(colour::kBlue, colour::kCyan);
-  FillBox(console, 100, 12, 550, 172, colour::kLightGrey);
-  SetPoint(console, 100, 12, colour::kDarkGrey);
+  FillBox(console, kPlotBox.left, kPlotBox.top, kPlotBox.right, kPlotBox.bottom,
+          colour::kLightGrey);
+  SetPoint(console, kPlotBox.left, kPlotBox.top, colour::kDarkGrey);
   RunDrawString(console, "NL5");
   for (int tick = 0; tick < 10; ++tick) {
     RunDrawString(console, "D16");

@@ -5,10 +5,10 @@
 namespace slau {
 namespace {
 
-constexpr double kBoxWidth = 450;
-constexpr double kBoxHeight = 160;
-constexpr double kBoxLeft = 100;
-constexpr double kBoxBottom = 172;
+constexpr double kBoxWidth = kPlotBox.Width();
+constexpr double kBoxHeight = kPlotBox.Height();
+constexpr double kBoxLeft = kPlotBox.left;
+constexpr double kBoxBottom = kPlotBox.bottom;
 
 // The lowest and highest value that an axis of the box must show, and its extent.
 struct AxisRange {

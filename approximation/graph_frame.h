@@ -1,10 +1,18 @@
 #pragma once
-// The scale of the graph: the graph frame values that map data to the plot box (x 100..550,
-// y 12..172), set by every new graph and kept for graphs drawn over the previous picture.
+// The scale of the graph: the graph frame values that map data to the plot box, set by every
+// new graph and kept for graphs drawn over the previous picture.
 
 #include "approximation/approximation_workspace.h"
 
 namespace slau {
+
+// The plot box on the graphics screen, edges included, in pixels.
+struct PlotBox {
+  int left, top, right, bottom;
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+};
+inline constexpr PlotBox kPlotBox{100, 12, 550, 172};
 
 // The edges of the plot box that only a new graph writes on the screen.
 struct FrameEdges {

@@ -1,31 +1,54 @@
 #include "approximation/point_correction.h"
 
+#include <cmath>
+
 #include "approximation/approximation_screen.h"
+#include "approximation/point_table.h"
 #include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/edited_number_field.h"
-#include "console/keys.h"
+#include "console/table_cell_editor.h"
 #include "console/write_number.h"
 
 namespace slau {
 namespace {
 
-struct Marker {
-  long point = 1;   // 1..PointCount (1 also when there are no points)
-  long column = 1;  // 1 X, 2 Y
-  long ScreenRow() const { return (point - 1) % 12 + 7; }
-  long ScreenColumn() const { return (point - 1) / 12 * 19 + 2 + 9 * (column - 1); }
-};
+// The point table under the marker: the X and Y cells of points 1..PointCount (point 1 also
+// when there are none). The marked cell is blue on light grey in the table's cyan, values are
+// typed in the edited field, and Left and Right go round the two columns.
+class PointTable final : public MarkerTable {
+ public:
+  explicit PointTable(ApproximationWorkspace& work) : work_(work) {}
 
-void DrawMarkerCell(Console& console, const ApproximationWorkspace& work, const Marker& marker,
-                    long background) {
-  console.SetColour(colour::kBlue, background);
-  console.Locate(marker.ScreenRow(), marker.ScreenColumn());
-  console.WriteText(Blanks(8), true);
-  console.Locate(marker.ScreenRow(), marker.ScreenColumn());
-  WriteNumber(console, work.PointTable(marker.point, marker.column), true);
-}
+  long LastRow() const override {
+    // Down moves while the point is below PointCount.
+    return work_.PointCount > 1 ? static_cast<long>(std::ceil(work_.PointCount)) : 1;
+  }
+  long LastColumn() const override { return 2; }
+  bool ColumnsWrap() const override { return true; }
+  CellPosition CellStart(TableCell cell) const override {
+    return {PointCellRow(cell.row), PointCellColumn(cell.row, cell.column)};
+  }
+  float CellValue(TableCell cell) const override { return work_.PointTable(cell.row, cell.column); }
+  void StoreCellValue(TableCell cell, float value) override {
+    work_.PointTable(cell.row, cell.column) = value;
+  }
+  void DrawMarkerCell(Console& console, CellPosition at, float value, bool marked) override {
+    console.SetColour(colour::kBlue, marked ? colour::kLightGrey : colour::kCyan);
+    console.Locate(at.row, at.column);
+    console.WriteText(Blanks(8), true);
+    console.Locate(at.row, at.column);
+    WriteNumber(console, value, true);
+  }
+  float ReadCellValue(Console& console) override {
+    Text ending_key;
+    return EditNumberField(console, ending_key);
+  }
+
+ private:
+  ApproximationWorkspace& work_;
+};
 
 }  // namespace
 
@@ -41,25 +64,9 @@ void CorrectPoints(Console& console, ApproximationWorkspace& work,
   console.WriteText("  Движение маркера - стрелки. Ввод - Enter-число-Enter.  "_cp, false);
   console.WriteText("Выход - Esc.  "_cp, true);
 
-  Marker marker;
-  for (;;) {
-    DrawMarkerCell(console, work, marker, colour::kLightGrey);
-    Text key = console.WaitKey();
-    while (key == kEnterKey) {
-      console.Locate(marker.ScreenRow(), marker.ScreenColumn());
-      work.PointTable(marker.point, marker.column) = EditNumberField(console, key);
-      key = console.WaitKey();
-    }
-    DrawMarkerCell(console, work, marker, colour::kCyan);
-    if (key == kEscKey) return;
-    if (key == kDownKey) {
-      if (marker.point < work.PointCount) ++marker.point;
-    } else if (key == kUpKey) {
-      if (marker.point != 1) --marker.point;
-    } else if (key == kRightKey || key == kLeftKey) {
-      marker.column = 3 - marker.column;
-    }
-  }
+  PointTable table(work);
+  MarkerEditor marker(console, table);
+  marker.RunMarkerLoop();
 }
 
 }  // namespace slau

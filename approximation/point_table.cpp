@@ -12,13 +12,9 @@
 namespace slau {
 namespace {
 
-constexpr int kBlockRows = 12;
-constexpr int kBlockWidth = 19;
-constexpr int kFirstRow = 7;
-
 void StartTable(PointSlot& slot) {
   slot.Counter = 0;
-  slot.XColumn = 2 - kBlockWidth;
+  slot.XColumn = kFirstXColumn - kBlockWidth;
 }
 
 // The 17-column mark that ends the entry, printed at the slot.
@@ -34,9 +30,9 @@ void WriteEndMark(Console& console, const PointSlot& slot, std::string_view mark
 void NextPointSlot(Console& console, PointSlot& slot) {
   ++slot.Counter;
   if (slot.Counter % kBlockRows == 1) {
-    slot.Row = kFirstRow;
+    slot.Row = kFirstPointRow;
     slot.XColumn += kBlockWidth;
-    slot.YColumn = slot.XColumn + 9;
+    slot.YColumn = slot.XColumn + kYCellOffset;
     console.Locate(6, slot.XColumn);
     console.SetColour(colour::kBlack);
     console.WriteText(" Xэ       Yэ"_cp, false);
@@ -108,9 +104,9 @@ void RedrawPointTable(Console& console, const ApproximationWorkspace& work,
   // An empty table leaves the slot where its first point would go, as an entry ended at the
   // first X cell does: the options dialogue blanks it there, and never off the screen.
   if (count <= 0) {
-    slot.Row = kFirstRow;
-    slot.XColumn = 2;
-    slot.YColumn = slot.XColumn + 9;
+    slot.Row = kFirstPointRow;
+    slot.XColumn = kFirstXColumn;
+    slot.YColumn = slot.XColumn + kYCellOffset;
   }
 }
 

@@ -15,15 +15,22 @@ void DrawCell(Console& console, CellPosition at, float value) {
   WriteNumber(console, value, false);
 }
 
+void MarkerTable::DrawMarkerCell(Console& console, CellPosition at, float value, bool marked) {
+  console.SetColour(colour::kBlue, marked ? colour::kCyan : colour::kLightGrey);
+  DrawCell(console, at, value);
+}
+
+float MarkerTable::ReadCellValue(Console& console) {
+  return ReadNumberField(console);
+}
+
 void MarkerEditor::ShowMarker() {
   shown_at_ = table_.CellStart(cell_);
-  console_.SetColour(colour::kBlue, colour::kCyan);
-  DrawCell(console_, shown_at_, table_.CellValue(cell_));
+  table_.DrawMarkerCell(console_, shown_at_, table_.CellValue(cell_), true);
 }
 
 void MarkerEditor::HideMarker() {
-  console_.SetColour(colour::kBlue, colour::kLightGrey);
-  DrawCell(console_, shown_at_, table_.CellValue(cell_));
+  table_.DrawMarkerCell(console_, shown_at_, table_.CellValue(cell_), false);
 }
 
 void MarkerEditor::RunMarkerLoop() {
@@ -35,20 +42,30 @@ void MarkerEditor::RunMarkerLoop() {
     while (key == kEnterKey) {
       const CellPosition start = table_.CellStart(cell_);
       console_.Locate(start.row, start.column);
-      table_.StoreCellValue(cell_, ReadNumberField(console_));
+      table_.StoreCellValue(cell_, table_.ReadCellValue(console_));
       key = console_.WaitKey();
     }
     HideMarker();
     if (key == kEscKey) return;
     if (key == kDownKey && cell_.row != table_.LastRow()) ++cell_.row;
     if (key == kUpKey && cell_.row != 1) --cell_.row;
-    if (key == kRightKey && cell_.column != table_.LastColumn()) {
-      ++cell_.column;
-      table_.FollowColumn(cell_.column);
+    if (key == kRightKey) {
+      if (cell_.column != table_.LastColumn()) {
+        ++cell_.column;
+        table_.FollowColumn(cell_.column);
+      } else if (table_.ColumnsWrap()) {
+        cell_.column = 1;
+        table_.FollowColumn(cell_.column);
+      }
     }
-    if (key == kLeftKey && cell_.column != 1) {
-      --cell_.column;
-      table_.FollowColumn(cell_.column);
+    if (key == kLeftKey) {
+      if (cell_.column != 1) {
+        --cell_.column;
+        table_.FollowColumn(cell_.column);
+      } else if (table_.ColumnsWrap()) {
+        cell_.column = table_.LastColumn();
+        table_.FollowColumn(cell_.column);
+      }
     }
   }
 }

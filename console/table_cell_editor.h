@@ -1,6 +1,7 @@
 #pragma once
 // The marker editor over a table of number cells: the arrow keys move a highlighted cell, Enter
-// types the marked cell's value again, Esc ends the correction.
+// types the marked cell's value again, Esc ends the correction. Both programs' corrections run
+// this one loop; the table says how its cells look and how a value is typed.
 
 namespace slau {
 
@@ -22,7 +23,9 @@ struct TableCell {
   long column = 1;
 };
 
-// The table under the marker, as the calling screen lays it out.
+// The table under the marker, as the calling screen lays it out. The defaults are those of the
+// linear system's table: 12-column cells, the marker blue on cyan over blue on light grey, values
+// typed in the number field, and no wrapping.
 class MarkerTable {
  public:
   virtual long LastRow() const = 0;
@@ -31,7 +34,13 @@ class MarkerTable {
   virtual float CellValue(TableCell cell) const = 0;
   virtual void StoreCellValue(TableCell cell, float value) = 0;
   // The marker moved to another column: slide the shown part of the table after it when needed.
-  virtual void FollowColumn(long column) = 0;
+  virtual void FollowColumn(long /*column*/) {}
+  // True when Left on the first column goes to the last and Right on the last to the first.
+  virtual bool ColumnsWrap() const { return false; }
+  // Draws the cell's value at its start, with the marker or without it.
+  virtual void DrawMarkerCell(Console& console, CellPosition at, float value, bool marked);
+  // Reads the cell's new value with the cursor at the cell's start.
+  virtual float ReadCellValue(Console& console);
 
  protected:
   ~MarkerTable() = default;
@@ -41,9 +50,9 @@ class MarkerEditor {
  public:
   MarkerEditor(Console& console, MarkerTable& table) : console_(console), table_(table) {}
 
-  // Draws the current cell in the marker colours, blue on cyan.
+  // Draws the current cell with the marker.
   void ShowMarker();
-  // Draws the cell last shown with the marker in the normal colours, blue on light grey.
+  // Draws the cell last shown with the marker without it.
   void HideMarker();
   // Moves the marker until Esc; the table is expected on the screen already.
   void RunMarkerLoop();

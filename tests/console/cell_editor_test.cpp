@@ -147,7 +147,7 @@ TEST_F(CellEditorTest, DrawCellBlanksTheFieldAndKeepsTheCursorVisibility) {
 }
 
 // Three rows by four columns; cell (i, j) at screen row i + 2, column 13 j, holding 10 i + j.
-class GridTable final : public MarkerTable {
+class GridTable : public MarkerTable {
  public:
   long LastRow() const override { return 3; }
   long LastColumn() const override { return 4; }
@@ -206,6 +206,30 @@ TEST_F(CellEditorTest, MarkerMovesWithoutWrappingAndEndsOnEsc) {
   ASSERT_TRUE(Finishes([&] { marker.RunMarkerLoop(); }));
   EXPECT_TRUE(RowHasAttribute(display(), 4, 25, 36, kBlueOnGrey));
   EXPECT_EQ(RowText(display(), 4, 25, 12), "  22        ");
+}
+
+TEST_F(CellEditorTest, ATableThatWrapsTakesLeftAndRightRoundItsColumns) {
+  struct WrappingTable final : GridTable {
+    bool ColumnsWrap() const override { return true; }
+  };
+  const struct {
+    const char* keys;
+    long column;
+    std::vector<long> followed;
+  } cases[] = {
+      {"{Left}", 4, {4}},
+      {"{Left}{Right}", 1, {4, 1}},
+      {"{Right}{Right}{Right}{Right}", 1, {2, 3, 4, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Keys(c.keys);
+    WrappingTable table;
+    MarkerEditor marker(*console_, table);
+    EXPECT_FALSE(Finishes([&] { marker.RunMarkerLoop(); }));
+    EXPECT_EQ(marker.current_cell().column, c.column);
+    EXPECT_EQ(table.followed, c.followed);
+  }
 }
 
 TEST_F(CellEditorTest, EnterTypesTheMarkedCellAgain) {
