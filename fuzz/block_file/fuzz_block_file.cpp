@@ -14,7 +14,7 @@
 #include "console/block_file.h"
 #include "console/runtime_error.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/memory_platform.h"
+#include "tests/support/memory_platform.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t capacity = data[1] | data[2] << 8;
   const std::string file(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-  slau::fuzz::MemoryPlatform platform;
+  slau::testing::MemoryPlatform platform;
   if (presence <= 1) platform.files[kName] = file;
   if (presence == 3) platform.read_error = slau::FileError::kAccessDenied;
 

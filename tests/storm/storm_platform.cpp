@@ -53,16 +53,4 @@ FileError StormPlatform::RunProgramFile(const std::string&) {
   throw ProcessEnd{0};
 }
 
-FileError StormPlatform::ReadFile(const std::string& path, std::string& bytes) {
-  const auto found = files_.find(path);
-  if (found == files_.end()) return FileError::kNotFound;
-  bytes = found->second;
-  return FileError::kOk;
-}
-
-FileError StormPlatform::WriteFile(const std::string& path, std::string_view bytes) {
-  files_[path] = std::string(bytes);
-  return FileError::kOk;
-}
-
 }  // namespace slau::storm

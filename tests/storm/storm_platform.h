@@ -4,31 +4,25 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "console/platform.h"
+#include "tests/support/memory_platform.h"
 
 namespace slau::storm {
 
 // Ends a session that has had its share of keys (not a program end).
 struct SessionOver {};
 
-class StormPlatform : public Platform {
+class StormPlatform : public testing::MemoryPlatform {
  public:
   using KeyObserver = std::function<void(const Display&)>;
   StormPlatform(std::uint64_t session_seed, long key_budget, KeyObserver on_key);
 
   void Present(const Display& display) override { last_ = &display; }
   Text NextKey() override;
-  void DiscardTypedKeys() override {}
-  void Pause(int) override {}
   FileError RunProgramFile(const std::string& path) override;
-  FileError ReadFile(const std::string& path, std::string& bytes) override;
-  FileError WriteFile(const std::string& path, std::string_view bytes) override;
-  void Close() override {}
 
   const std::vector<Text>& keys() const { return keys_; }
   bool handed_over() const { return handed_over_; }
@@ -39,7 +33,6 @@ class StormPlatform : public Platform {
   KeyObserver on_key_;
   const Display* last_ = nullptr;
   std::vector<Text> keys_;
-  std::map<std::string, std::string> files_;
   bool handed_over_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "console/key_notation.h"
+#include "platform/common/forwarding_platform.h"
 #include "platform/common/pc_palette.h"
 #include "platform/window/window_blink.h"
 #include "platform/window/window_platform.h"
@@ -38,13 +39,15 @@ std::vector<Text> Keys(std::string_view notation) {
 // Hands the window each scripted key as SDL events when the program asks for it, checks the key
 // text that comes back, and counts the frames drawn between two reads. When the keys run out,
 // the window is closed as a person closes it.
-class KeyFeeder : public Platform {
+class KeyFeeder : public ForwardingPlatform {
  public:
   using AtEnd = std::function<void(WindowPlatform&)>;
   KeyFeeder(WindowPlatform& window, std::vector<Text> keys, AtEnd at_end)
-      : window_(window), keys_(std::move(keys)), at_end_(std::move(at_end)) {}
+      : ForwardingPlatform(window),
+        window_(window),
+        keys_(std::move(keys)),
+        at_end_(std::move(at_end)) {}
 
-  void Present(const Display& display) override { window_.Present(display); }
   Text NextKey() override {
     frames_per_key_.push_back(window_.FramesDrawn() - frames_at_last_read_);
     if (next_ == keys_.size()) {
@@ -63,18 +66,6 @@ class KeyFeeder : public Platform {
     frames_at_last_read_ = window_.FramesDrawn();
     return key;
   }
-  void DiscardTypedKeys() override { window_.DiscardTypedKeys(); }
-  void Pause(int milliseconds) override { window_.Pause(milliseconds); }
-  FileError RunProgramFile(const std::string& path) override {
-    return window_.RunProgramFile(path);
-  }
-  FileError ReadFile(const std::string& path, std::string& bytes) override {
-    return window_.ReadFile(path, bytes);
-  }
-  FileError WriteFile(const std::string& path, std::string_view bytes) override {
-    return window_.WriteFile(path, bytes);
-  }
-  void Close() override { window_.Close(); }
 
   // Entry 0: the frames up to the first wait; entry i: those drawn in answer to key i.
   const std::vector<long>& frames_per_key() const { return frames_per_key_; }

@@ -1,6 +1,7 @@
 #pragma once
-// A platform whose files live in memory, so that the fuzz targets reach the file code without
-// touching the disk. Keys and presenting are never asked for.
+// A platform whose files live in memory, so that the fuzz targets and the key storm reach the
+// file code without touching the disk. Presenting does nothing, the hand-over fails as for a
+// missing program, and no key ever comes: a user that needs keys overrides NextKey.
 
 #include <cstdlib>
 #include <map>
@@ -9,7 +10,7 @@
 
 #include "console/platform.h"
 
-namespace slau::fuzz {
+namespace slau::testing {
 
 class MemoryPlatform : public Platform {
  public:
@@ -35,4 +36,4 @@ class MemoryPlatform : public Platform {
   void Close() override {}
 };
 
-}  // namespace slau::fuzz
+}  // namespace slau::testing
