@@ -43,8 +43,6 @@ class CheckedMatrix {
   T& operator()(F, long) const = delete;
   template <std::floating_point F>
   T& operator()(long, F) const = delete;
-  static constexpr long rows() { return kRows; }
-  static constexpr long columns() { return kColumns; }
   void Fill(const T& value) { items_.fill(value); }
 
  private:

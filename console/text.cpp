@@ -21,16 +21,6 @@ Text MidText(std::string_view text, long start, long count) {
   return Text(text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
 }
 
-void SetMidText(Text& target, long start, long count, std::string_view source) {
-  if (start < 1 || static_cast<std::size_t>(start) > target.size() || count < 0) {
-    FatalError(kIllegalFunctionCall, "SetMidText");
-  }
-  const std::size_t from = static_cast<std::size_t>(start - 1);
-  const std::size_t length =
-      std::min({static_cast<std::size_t>(count), source.size(), target.size() - from});
-  target.replace(from, length, source.substr(0, length));
-}
-
 int CompareTexts(std::string_view a, std::string_view b) {
   const std::size_t common = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < common; ++i) {

@@ -1,7 +1,6 @@
 #pragma once
 // Texts are byte strings of code page 866; these are the small operations every screen uses.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@ Text Blanks(long count);
 Text CharText(long code);
 // Characters from the 1-based start, at most count of them; empty when start is past the end.
 Text MidText(std::string_view text, long start, long count);
-// Overwrites at most count characters of target from start; target keeps its length.
-void SetMidText(Text& target, long start, long count, std::string_view source);
 // Byte-by-byte comparison as unsigned codes; a proper prefix is the smaller: <0, 0, >0.
 int CompareTexts(std::string_view a, std::string_view b);
 

@@ -1,10 +1,8 @@
 #include "linear/gauss_elimination.h"
 
-#include "console/single_rounding.h"
-
-#include <cmath>
-#include <limits>
 #include <utility>
+
+#include "console/single_rounding.h"
 
 namespace slau {
 namespace {

@@ -3,7 +3,6 @@
 // middle one in EKR2 and the top one in the image buffer in memory.
 
 #include <cstddef>
-#include <cstdint>
 
 #include "console/picture.h"
 

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "approximation/run_approximation.h"
 #include "console/colours.h"
 #include "console/cp866.h"

@@ -57,12 +57,6 @@ TEST_F(ConsoleTest, OutOfRangeArgumentsAreIllegalCalls) {
   ExpectIllegal([&] { console_.SetTextWindow(10, 9); }, "window upside down");
   ExpectIllegal([&] { console_.SetTextWindow(1, 26); }, "window to 26");
   ExpectIllegal([] { CharText(256); }, "CharText(256)");
-  ExpectIllegal(
-      [] {
-        Text target = "abc";
-        SetMidText(target, 4, 1, "x");
-      },
-      "SetMidText past the end");
 }
 
 TEST_F(ConsoleTest, LocateAcceptsRowsOfTheWindowAndRow25Only) {

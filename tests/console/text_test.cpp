@@ -19,23 +19,6 @@ TEST(TextTest, MidText) {
   }
 }
 
-TEST(TextTest, SetMidTextNeverChangesTheLength) {
-  struct Case {
-    long start, count;
-    const char* source;
-    const char* expected;
-  };
-  const Case cases[] = {{1, 2, "XYZ", "XYcdef"},
-                        {5, 9, "XYZ", "abcdXY"},
-                        {3, 9, "X", "abXdef"},
-                        {2, 0, "XYZ", "abcdef"}};
-  for (const Case& c : cases) {
-    Text target = "abcdef";
-    SetMidText(target, c.start, c.count, c.source);
-    EXPECT_EQ(target, c.expected) << c.start << "," << c.count << "," << c.source;
-  }
-}
-
 TEST(TextTest, ComparisonIsUnsignedBytesWithTheShorterPrefixSmaller) {
   EXPECT_LT(CompareTexts("z", "\x80"), 0);  // Cyrillic letters sort above ASCII
   EXPECT_LT(CompareTexts("ab", "abc"), 0);
