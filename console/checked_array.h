@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide vectors and matrices, subscripted as the screens write them: RootVector(i),
-// CoefficientMatrix(i, j). Every subscript is range-checked: an index outside the stated range is
-// a bug in the program, never input, so it stops the process loudly.
+// CoefficientMatrix(i, j). Every subscript is range-checked: an index outside the vector's or
+// matrix's range is a bug in the program, never input, so it stops the process loudly.
 
 #include <array>
 #include <concepts>

@@ -1,6 +1,6 @@
 // Checks FormatNumber against the reference text for all 2^32 bit patterns, and counts the
 // singles whose seven digits differ between the two roundings: through the 16-digit
-// intermediate (the rule) and straight from the exact value (halves up).
+// intermediate (as FormatNumber rounds) and straight from the exact value (halves up).
 //
 // Usage: number_sweep [threads]
 

@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Seven digits keep the value to half a unit of the seventh; the nearest single is closer.
   const double error = std::fabs(static_cast<double>(parsed) - static_cast<double>(value));
   FUZZ_CHECK(error <= std::fabs(static_cast<double>(value)) * 1e-6);
-  // strtod gives the double nearest to the decimal text; the single nearest to that is the rule.
+  // strtod gives the double nearest to the decimal text; ParseNumber gives the single nearest to
+  // that.
   FUZZ_CHECK(parsed == static_cast<float>(std::strtod(text.c_str(), nullptr)));
   // Printing the value read back gives the same text again, except where the singles just
   // below a power of ten are coarser than seven digits of the decade below: " 1E+28" and

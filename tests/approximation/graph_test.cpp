@@ -35,7 +35,7 @@ void Fit(ApproximationFixture& screen) {
   }));
 }
 
-// The Part's case: (0, 0) and (10, 100) fitted by a straight line; keys for the graphs to come.
+// (0, 0) and (10, 100) fitted by a straight line; keys for the graphs to come.
 std::unique_ptr<ApproximationFixture> StraightLine(std::string_view keys) {
   auto screen = std::make_unique<ApproximationFixture>(keys);
   screen->SetPoints({{0, 0}, {10, 100}});

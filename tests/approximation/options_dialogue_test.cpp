@@ -19,6 +19,21 @@ using testing::kWhiteOnRed;
 const char kOrderRefusal[] = "  Не надо использовать порядок многочлена больше 5-го !  ";
 const char kCountRefusal[] = "  Коэффициентов в многочлене больше числа данных ?  ";
 
+// The options line on row 4: the three captions black on cyan (columns 4-25, 30-34, 43-55), each
+// value blue on cyan from the caption's end to its last column.
+void ExpectOptionsLineColours(const ApproximationFixture& screen, int order_end, int a0_end,
+                              int kind_end) {
+  const struct {
+    int caption_first, caption_last, value_last;
+  } parts[] = {{4, 25, order_end}, {30, 34, a0_end}, {43, 55, kind_end}};
+  for (const auto& part : parts) {
+    EXPECT_TRUE(screen.RowHas(4, part.caption_first, part.caption_last, kBlackOnCyan))
+        << "caption from column " << part.caption_first;
+    EXPECT_TRUE(screen.RowHas(4, part.caption_last + 1, part.value_last, kBlueOnCyan))
+        << "value from column " << part.caption_last + 1;
+  }
+}
+
 // Three points typed; the slot stands after them, where the end mark was printed.
 struct Dialogue {
   explicit Dialogue(std::string_view keys, int points = 3) : screen(keys) {
@@ -46,12 +61,7 @@ TEST(AskOptionsTest, CompleteAnswersLeaveTheOptionsLine) {
   EXPECT_EQ(dialogue.screen.work().DeviationKind, "A");
   EXPECT_EQ(screen.Row(4, 1, 78),
             "    Порядок многочлена -  1 ;  Ao <> 0;   Отклонение - абсолютное.            ");
-  EXPECT_TRUE(screen.RowHas(4, 4, 25, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 26, 29, kBlueOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 30, 34, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 35, 42, kBlueOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 43, 55, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 56, 77, kBlueOnCyan));
+  ExpectOptionsLineColours(screen, 29, 42, 77);
   for (int row : {3, 22}) {
     EXPECT_EQ(screen.Row(row, 1, 79), std::string(79, ' ')) << row;
     EXPECT_TRUE(screen.RowHas(row, 1, 79, kBlueOnCyan)) << row;
@@ -193,12 +203,7 @@ TEST(ShowOptionsLineTest, ShowsTheAnswersAsTyped) {
   // The ";" after a five-column value falls under the A0 caption.
   EXPECT_EQ(screen.Row(4, 1, 70),
             "    Порядок многочлена - -2.5  Ao = 0;    Отклонение - относительное. ");
-  EXPECT_TRUE(screen.RowHas(4, 4, 25, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 26, 29, kBlueOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 30, 34, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 35, 39, kBlueOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 43, 55, kBlackOnCyan));
-  EXPECT_TRUE(screen.RowHas(4, 56, 69, kBlueOnCyan));
+  ExpectOptionsLineColours(screen, 29, 39, 69);
 
   screen.SetOptions(3, 0, "A");
   ASSERT_TRUE(screen.Run(ShowOptionsLine));

@@ -21,7 +21,7 @@ struct FormatCase {
   const char* text;
 };
 
-TEST(FormatNumberTest, ShowsTheTableOfExamples) {
+TEST(FormatNumberTest, WritesASignPositionAndSevenDigitsInFixedOrExponentForm) {
   const FormatCase cases[] = {
       {0.0f, " 0"},
       {-0.0f, " 0"},
@@ -97,7 +97,7 @@ TEST(FormatNumberTest, ShowsNonFiniteValuesAsWords) {
   EXPECT_EQ(FormatNumber(-std::numeric_limits<float>::quiet_NaN()), " NaN");
 }
 
-TEST(FormatNumberTest, ReferenceAgreesWithTheTableOfExamples) {
+TEST(FormatNumberTest, ReferenceGivesTheKnownTexts) {
   // Guards the reference itself before the sweeps trust it.
   EXPECT_EQ(ReferenceText(0.01234567f), " 1.234567E-02");
   EXPECT_EQ(ReferenceText(0.0000001f), " .0000001");

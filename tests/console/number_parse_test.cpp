@@ -25,7 +25,7 @@ void ExpectParses(const ParseCase& c) {
       << "text \"" << c.text << "\" gave " << value << ", expected " << c.value;
 }
 
-TEST(ParseNumberTest, ReadsTheTableOfExamples) {
+TEST(ParseNumberTest, ReadsSignsPointsExponentsAndBlanks) {
   const ParseCase cases[] = {
       {"12.5", 12.5f}, {"-.5", -0.5f}, {"1E3", 1000.0f}, {"1E-3", 0.001f}, {"2.5E+2", 250.0f},
       {"1 2", 12.0f},  {"1E", 1.0f},   {"-0", 0.0f},     {"E", 0.0f},      {"", 0.0f},
@@ -100,7 +100,8 @@ TEST(ParseNumberTest, StoresValuesBeyondTheSingleRangeAsTheLargestSingle) {
   for (const auto& c : cases) ExpectParses(c);
 }
 
-// The C library's conversion of a text in its own syntax, through double as the rule says.
+// The C library's conversion of a text in its own syntax, through double to single as
+// ParseNumber reads it.
 float LibraryValue(const std::string& text) {
   const double value = std::strtod(text.c_str(), nullptr);
   if (std::fabs(value) >= 0x1.ffffffp+127) {
@@ -143,7 +144,7 @@ TEST(ParseNumberTest, MatchesTheLibraryForWellFormedTexts) {
       library += "e" + std::to_string(exponent);
       typed += letter + exponent_sign + std::to_string(std::abs(exponent));
     }
-    if (first == std::string::npos) continue;  // +0 by the zero rule
+    if (first == std::string::npos) continue;  // no non-zero digit: +0
     const float expected = LibraryValue(library);
     const float actual = ParseNumber(typed);
     if (std::bit_cast<std::uint32_t>(actual) != std::bit_cast<std::uint32_t>(expected) &&

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -257,21 +258,43 @@ void ExpectTheScreenBackAfterTooSmall(TmuxSession& tmux, const Screen& before, i
   EXPECT_EQ(tmux.Cursor(), cursor);
 }
 
-TEST_F(ProgramInTmux, EveryScreenComesBackWholeAfterTheWindowWasTooSmall) {
+// One case for each state, so that they run side by side: the walk through the states before
+// it, each reached before the next keys go, then too small a window.
+class ScreenInTmux : public ProgramInTmux, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ScreenInTmux, ComesBackWholeAfterTheWindowWasTooSmall) {
   const std::pair<int, int> small_sizes[] = {{70, 20}, {80, 24}, {79, 25}};
+  const std::size_t index = GetParam();
   TmuxSession tmux(ReportingCommand("tmux-256color", SlauCommand()), Directory());
   tmux.WaitFor(AtTheMenu);
-  int size = 0;
-  for (const State& state : kStates) {
-    SCOPED_TRACE(state.name);
-    tmux.SendKeys(state.keys);
-    const Screen before = tmux.WaitForSteady(state.reached);
-    ASSERT_TRUE(state.reached(before)) << tmux.CaptureText();
-    const auto [columns, rows] = small_sizes[size++ % std::size(small_sizes)];
-    ExpectTheScreenBackAfterTooSmall(tmux, before, columns, rows);
+  Screen before;
+  for (std::size_t i = 0; i <= index; ++i) {
+    tmux.SendKeys(kStates[i].keys);
+    before = tmux.WaitForSteady(kStates[i].reached);
+    ASSERT_TRUE(kStates[i].reached(before)) << kStates[i].name << "\n" << tmux.CaptureText();
   }
-  ExpectTheReportToEndTheProgram(tmux, "slau: File not found in RunProgramFile");
+  const auto [columns, rows] = small_sizes[index % std::size(small_sizes)];
+  ExpectTheScreenBackAfterTooSmall(tmux, before, columns, rows);
+  if (index + 1 == std::size(kStates)) {
+    ExpectTheReportToEndTheProgram(tmux, "slau: File not found in RunProgramFile");
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenInTmux,
+                         ::testing::Range<std::size_t>(0, std::size(kStates)),
+                         [](const auto& info) {
+                           std::string name;
+                           bool capital = true;
+                           for (const char c : std::string(kStates[info.param].name)) {
+                             if (c == ' ') {
+                               capital = true;
+                             } else {
+                               name += capital ? static_cast<char>(std::toupper(c)) : c;
+                               capital = false;
+                             }
+                           }
+                           return name;
+                         });
 
 // A picture file that cannot be written ends the graph with the fatal report, written over the
 // graphics screen: its text stays text, survives a resize, and its key ends the program.

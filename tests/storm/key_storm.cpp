@@ -32,8 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 struct Options {
   std::uint64_t seed = 1;
-  long max_keys = 0;    // 0: no limit
-  double seconds = 10;  // 0: no limit
+  long max_keys = 0;      // 0: no limit
+  long max_sessions = 0;  // 0: no limit
+  double seconds = 10;    // 0: no limit
   double hang_seconds = 10;
   long session_keys = 3000;
   bool replay = false;
@@ -124,6 +125,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       }
     } else if (arg == "--keys") {
       options.max_keys = std::strtol(value, nullptr, 0);
+    } else if (arg == "--sessions") {
+      options.max_sessions = std::strtol(value, nullptr, 0);
     } else if (arg == "--seconds") {
       options.seconds = std::strtod(value, nullptr);
     } else if (arg == "--hang-seconds") {
@@ -146,8 +149,9 @@ int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: key_storm [--seed N|random] [--keys N] [--seconds S] [--hang-seconds S]\n"
-                 "                 [--session-keys N] [--replay SESSION_SEED]\n");
+                 "usage: key_storm [--seed N|random] [--keys N] [--sessions N] [--seconds S]\n"
+                 "                 [--hang-seconds S] [--session-keys N] [--replay SESSION_SEED]\n"
+                 "The storm stops at the first limit reached; 0 is no limit.\n");
     return 2;
   }
   if (options.replay) return Replay(options);
@@ -188,7 +192,8 @@ int main(int argc, char** argv) {
   for (std::uint64_t index = 0;; ++index) {
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     if ((options.seconds > 0 && elapsed >= options.seconds) ||
-        (options.max_keys > 0 && keys >= options.max_keys)) {
+        (options.max_keys > 0 && keys >= options.max_keys) ||
+        (options.max_sessions > 0 && sessions >= options.max_sessions)) {
       break;
     }
     const std::uint64_t session_seed = SessionSeed(options.seed, index);
