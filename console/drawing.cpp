@@ -56,7 +56,8 @@ void FillBox(Console& console, double x1, double y1, double x2, double y2, long 
   const long top = std::max(std::min(ay, by), 0L);
   const long bottom = std::min(std::max(ay, by), static_cast<long>(kGraphicsHeight - 1));
   for (long y = top; y <= bottom; ++y) {
-    for (long x = left; x <= right; ++x) PlotPixel(display, x, y, static_cast<int>(colour));
+    auto row = display.pixels.begin() + y * kGraphicsWidth;
+    std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(colour));
   }
   SetCurrentPoint(console, bx, by);
 }

@@ -6,28 +6,38 @@
 
 namespace slau {
 
+namespace {
+
+// The first pixel of pixel row dy (0..7) of the text cell; the cell's own range check (that of
+// its character) covers its 64 pixels.
+std::size_t CellPixel(const Display& display, int row, int column, int dy) {
+  static_cast<void>(display.At(row, column));
+  return static_cast<std::size_t>(((row - 1) * kTextCellHeight + dy) * kGraphicsWidth +
+                                  (column - 1) * kTextCellWidth);
+}
+
+// The eight pixels of a glyph row: the colour where a bit is set, 0 elsewhere.
+void GlyphRow(std::uint8_t bits, int colour, std::uint8_t* out) {
+  for (int dx = 0; dx < kTextCellWidth; ++dx) {
+    out[dx] = static_cast<std::uint8_t>((bits & (0x80 >> dx)) ? colour : 0);
+  }
+}
+
+}  // namespace
+
 void PaintTextCell(Display& display, int row, int column, std::uint8_t code, int colour) {
-  const int left = (column - 1) * kTextCellWidth;
-  const int top = (row - 1) * kTextCellHeight;
   for (int dy = 0; dy < kTextCellHeight; ++dy) {
-    const std::uint8_t bits = kGlyphs8x8[code][dy];
-    for (int dx = 0; dx < kTextCellWidth; ++dx) {
-      display.Pixel(left + dx, top + dy) =
-          static_cast<std::uint8_t>((bits & (0x80 >> dx)) ? colour : 0);
-    }
+    GlyphRow(kGlyphs8x8[code][dy], colour, &display.pixels[CellPixel(display, row, column, dy)]);
   }
 }
 
 bool TextCellShowsGlyph(const Display& display, int row, int column, std::uint8_t code,
                         int colour) {
-  const int left = (column - 1) * kTextCellWidth;
-  const int top = (row - 1) * kTextCellHeight;
   for (int dy = 0; dy < kTextCellHeight; ++dy) {
-    const std::uint8_t bits = kGlyphs8x8[code][dy];
-    for (int dx = 0; dx < kTextCellWidth; ++dx) {
-      const int expected = (bits & (0x80 >> dx)) ? colour : 0;
-      if (display.Pixel(left + dx, top + dy) != expected) return false;
-    }
+    std::uint8_t expected[kTextCellWidth];
+    GlyphRow(kGlyphs8x8[code][dy], colour, expected);
+    const std::uint8_t* shown = &display.pixels[CellPixel(display, row, column, dy)];
+    if (!std::equal(expected, expected + kTextCellWidth, shown)) return false;
   }
   return true;
 }

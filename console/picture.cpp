@@ -1,6 +1,7 @@
 #include "console/picture.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "console/console.h"
 #include "console/runtime_error.h"
@@ -20,6 +21,37 @@ bool RectangleOnScreen(std::int64_t left, std::int64_t top, std::int64_t width,
          top + height <= kGraphicsHeight;
 }
 
+// Pixels are colour numbers, one byte each; a picture keeps them as four planes of bits, eight
+// pixels to a byte, the leftmost in the top bit. Both directions take eight pixels at a time as
+// an 8x8 matrix of bits in a 64-bit word, pixel i in byte 7 - i and its bit k at bit k of that
+// byte (the word is put together and taken apart by shifts, so the byte order of the machine
+// does not matter). Transposed, byte k of the word is plane k's byte of those pixels.
+
+// Swaps bit 8r + c with bit 8c + r: three rounds that exchange the off-diagonal halves of the
+// 2x2, 4x4 and 8x8 blocks.
+constexpr std::uint64_t Transposed(std::uint64_t x) {
+  std::uint64_t t = (x ^ (x >> 7)) & 0x00AA00AA00AA00AAull;
+  x ^= t ^ (t << 7);
+  t = (x ^ (x >> 14)) & 0x0000CCCC0000CCCCull;
+  x ^= t ^ (t << 14);
+  t = (x ^ (x >> 28)) & 0x00000000F0F0F0F0ull;
+  x ^= t ^ (t << 28);
+  return x;
+}
+
+// Up to eight pixels from the left, pixel i in byte 7 - i; missing pixels are 0.
+std::uint64_t PixelWord(const std::uint8_t* pixels, long count) {
+  if (count == 8) {
+    return std::uint64_t{pixels[0]} << 56 | std::uint64_t{pixels[1]} << 48 |
+           std::uint64_t{pixels[2]} << 40 | std::uint64_t{pixels[3]} << 32 |
+           std::uint64_t{pixels[4]} << 24 | std::uint64_t{pixels[5]} << 16 |
+           std::uint64_t{pixels[6]} << 8 | std::uint64_t{pixels[7]};
+  }
+  std::uint64_t word = 0;
+  for (long i = 0; i < count; ++i) word |= std::uint64_t{pixels[i]} << (8 * (7 - i));
+  return word;
+}
+
 }  // namespace
 
 void CapturePicture(const Console& console, long x1, long y1, long x2, long y2,
@@ -32,23 +64,24 @@ void CapturePicture(const Console& console, long x1, long y1, long x2, long y2,
       PictureBytes(width, height) > buffer.capacity()) {
     FatalError(kIllegalFunctionCall, "CapturePicture");
   }
-  const Display& display = console.display();
   std::uint8_t* out = buffer.data();
   out[0] = static_cast<std::uint8_t>(width & 0xFF);
   out[1] = static_cast<std::uint8_t>(width >> 8);
   out[2] = static_cast<std::uint8_t>(height & 0xFF);
   out[3] = static_cast<std::uint8_t>(height >> 8);
   out += kPictureHeaderBytes;
-  const long row_bytes = (width + 7) / 8;
-  for (long y = 0; y < height; ++y) {
-    for (int plane = 0; plane < kPlanes; ++plane) {
-      std::fill(out, out + row_bytes, 0);
-      for (long x = 0; x < width; ++x) {
-        const int colour = display.Pixel(static_cast<int>(left + x), static_cast<int>(top + y));
-        if (colour & (1 << plane)) out[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-      }
-      out += row_bytes;
+  const long row_bytes = static_cast<long>((width + 7) / 8);
+  for (std::int64_t y = 0; y < height; ++y) {
+    const std::uint8_t* row = &console.display().pixels[(top + y) * kGraphicsWidth + left];
+    for (long byte = 0; byte < row_bytes; ++byte) {
+      const long count = std::min<long>(8, static_cast<long>(width) - 8 * byte);
+      const std::uint64_t planes = Transposed(PixelWord(row + 8 * byte, count));
+      out[byte] = static_cast<std::uint8_t>(planes);
+      out[row_bytes + byte] = static_cast<std::uint8_t>(planes >> 8);
+      out[2 * row_bytes + byte] = static_cast<std::uint8_t>(planes >> 16);
+      out[3 * row_bytes + byte] = static_cast<std::uint8_t>(planes >> 24);
     }
+    out += kPlanes * row_bytes;
   }
 }
 
@@ -59,19 +92,22 @@ void PutPictureXor(Console& console, long x, long y, const PictureBuffer& buffer
   if (!RectangleOnScreen(x, y, width, height) || PictureBytes(width, height) > buffer.capacity()) {
     FatalError(kIllegalFunctionCall, "PutPictureXor");
   }
-  Display& display = console.display();
   const std::uint8_t* in = buffer.data() + kPictureHeaderBytes;
   const long row_bytes = (width + 7) / 8;
   for (long row = 0; row < height; ++row) {
-    for (int plane = 0; plane < kPlanes; ++plane) {
-      for (long column = 0; column < width; ++column) {
-        if (in[column / 8] & (0x80 >> (column % 8))) {
-          display.Pixel(static_cast<int>(x + column), static_cast<int>(y + row)) ^=
-              static_cast<std::uint8_t>(1 << plane);
-        }
+    std::uint8_t* pixels = &console.display().pixels[(y + row) * kGraphicsWidth + x];
+    for (long byte = 0; byte < row_bytes; ++byte) {
+      std::uint64_t planes = 0;
+      for (int plane = 0; plane < kPlanes; ++plane) {
+        planes |= std::uint64_t{in[plane * row_bytes + byte]} << (8 * plane);
       }
-      in += row_bytes;
+      const std::uint64_t change = Transposed(planes);
+      const long count = std::min<long>(8, width - 8 * byte);
+      for (long i = 0; i < count; ++i) {
+        pixels[8 * byte + i] ^= static_cast<std::uint8_t>(change >> (8 * (7 - i)));
+      }
     }
+    in += kPlanes * row_bytes;
   }
 }
 

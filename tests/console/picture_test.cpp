@@ -92,6 +92,44 @@ TEST_F(PictureTest, SmallRectanglesRoundUpToWholeBytes) {
   EXPECT_EQ(display().Pixel(631, 198), 3);
 }
 
+TEST_F(PictureTest, EveryPixelOfARectangleIsItsFourPlaneBitsAndComesBackWherePut) {
+  DrawPattern();
+  const Display drawn = display();
+  const struct {
+    int left, top, width, height, put_x, put_y;
+  } rectangles[] = {{0, 0, 1, 1, 639, 199},  {3, 5, 7, 2, 100, 100},   {13, 1, 8, 3, 1, 150},
+                    {21, 9, 9, 4, 630, 190}, {7, 30, 63, 5, 200, 120}, {600, 60, 40, 6, 0, 194}};
+  for (const auto& r : rectangles) {
+    SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height) + " at " +
+                 std::to_string(r.left) + "," + std::to_string(r.top));
+    PictureBuffer buffer(PictureBytes(r.width, r.height));
+    CapturePicture(console_, r.left, r.top, r.left + r.width - 1, r.top + r.height - 1, buffer);
+    const int row_bytes = (r.width + 7) / 8;
+    for (int y = 0; y < r.height; ++y) {
+      for (int plane = 0; plane < 4; ++plane) {
+        const std::uint8_t* bytes = buffer.data() + 4 + (y * 4 + plane) * row_bytes;
+        for (int x = 0; x < 8 * row_bytes; ++x) {
+          const bool bit = (bytes[x / 8] & (0x80 >> (x % 8))) != 0;
+          const bool wanted =
+              x < r.width && ((drawn.Pixel(r.left + x, r.top + y) >> plane) & 1) != 0;
+          ASSERT_EQ(bit, wanted) << "pixel " << x << "," << y << " plane " << plane;
+        }
+      }
+    }
+    console_.EnterGraphicsMode();
+    PutPictureXor(console_, r.put_x, r.put_y, buffer);
+    for (int y = 0; y < kGraphicsHeight; ++y) {
+      for (int x = 0; x < kGraphicsWidth; ++x) {
+        const bool inside =
+            x >= r.put_x && x < r.put_x + r.width && y >= r.put_y && y < r.put_y + r.height;
+        const int wanted = inside ? drawn.Pixel(r.left + x - r.put_x, r.top + y - r.put_y) : 0;
+        ASSERT_EQ(display().Pixel(x, y), wanted) << x << "," << y;
+      }
+    }
+    display().pixels = drawn.pixels;
+  }
+}
+
 TEST_F(PictureTest, PicturesOffTheScreenOrTooBigForTheBufferAreIllegal) {
   PictureBuffer small(100);
   EXPECT_EQ(ErrorOf([&] { CapturePicture(console_, 0, 0, 639, 65, small); }),

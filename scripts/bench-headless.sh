@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Measures a headless replay of a long session: 1000 approximation cycles from the main menu
+# (three points, the options, the fit, a graph, back to the menu), 27 000 keys, each cycle with
+# a graph; and the same cycles without the graph (24 000 keys). Each program given is run in
+# turn, RUNS times (5 by default), in a fresh directory; the table gives the median.
+#   scripts/bench-headless.sh [program ...]       (default: build/slau)
+#   RUNS=9 scripts/bench-headless.sh /tmp/old/slau build/slau
+# The directories lie in memory (/dev/shm) where there is one: every graph rewrites EKR1 and
+# EKR2, and on a disk file system the 2000 rewritten files can cost more than the program.
+# BENCH_DIR=. measures on the disk instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${RUNS:-5}
+programs=("$@")
+[ ${#programs[@]} -gt 0 ] || programs=(build/slau)
+
+base=${BENCH_DIR:-}
+[ -n "$base" ] || { [ -d /dev/shm ] && [ -w /dev/shm ] && base=/dev/shm; } || base=${TMPDIR:-/tmp}
+work=$(mktemp -d -p "$base")
+trap 'rm -rf "$work"' EXIT
+echo "runs: $runs, in $base"
+
+# One cycle: Down, Enter (approximation); the points (1, 1), (2, 4), (3, 9) and End; N (no
+# correction); order 2, confirmed; A0 free, confirmed; absolute deviations, confirmed; then Left,
+# Enter (the graph) and a key back, and Right, Enter (leave) to the menu.
+points='{Down}{Enter}1{Enter}1{Enter}2{Enter}4{Enter}3{Enter}9{End}N2{Enter}YNYAY'
+graph='{Left}{Enter}x'
+leave='{Right}{Enter}'
+for ((i = 0; i < 1000; ++i)); do printf '%s' "$points$graph$leave"; done >"$work/graph.keys"
+for ((i = 0; i < 1000; ++i)); do printf '%s' "$points$leave"; done >"$work/text.keys"
+
+# Microseconds of one run of the program on the keys, in a directory of its own (the graph
+# writes EKR1 and EKR2 there).
+run_once() {
+  local program=$1 keys=$2 dir start end
+  dir=$(mktemp -d -p "$work")
+  start=$(date +%s%N)
+  (cd "$dir" && "$program" --headless --keys-file "$keys" --dump /dev/null)
+  end=$(date +%s%N)
+  rm -rf "$dir"
+  echo $(((end - start) / 1000))
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+# The programs take turns, so that a change in the machine's load falls on all of them alike.
+declare -A with without
+for ((r = 0; r < runs; ++r)); do
+  for program in "${programs[@]}"; do
+    with[$program]+="$(run_once "$(realpath "$program")" "$work/graph.keys") "
+    without[$program]+="$(run_once "$(realpath "$program")" "$work/text.keys") "
+  done
+done
+
+printf '%-36s %14s %10s %16s %10s\n' program "with graph" "keys/s" "without graph" "keys/s"
+for program in "${programs[@]}"; do
+  with_us=$(tr ' ' '\n' <<<"${with[$program]}" | grep . | median)
+  without_us=$(tr ' ' '\n' <<<"${without[$program]}" | grep . | median)
+  awk -v p="$program" -v w="$with_us" -v t="$without_us" 'BEGIN {
+    printf "%-36s %11.1f ms %10d %13.1f ms %10d\n", p, w / 1000, 27000 * 1e6 / w, t / 1000,
+      24000 * 1e6 / t }'
+done
