@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format
+  g++-multilib lib32z1-dev
   clang libclang-rt-14-dev
   libncurses-dev
   console-setup-linux zlib1g-dev libpng-dev
