@@ -32,4 +32,10 @@ std::optional<std::string> Cp866FromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::string Utf8FromCp866(std::string_view cp866) {
+  std::string out;
+  for (const char c : cp866) AppendUtf8(out, kCp866Glyphs[static_cast<unsigned char>(c)]);
+  return out;
+}
+
 }  // namespace slau

@@ -99,6 +99,8 @@ constexpr std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t&
 // Converts UTF-8 text to code page 866; nullopt when a character has no code page 866 code.
 std::optional<std::string> Cp866FromUtf8(std::string_view utf8);
 
+// Converts code page 866 text to UTF-8 through the glyph table.
+std::string Utf8FromCp866(std::string_view cp866);
 // Appends the UTF-8 form of the code point.
 void AppendUtf8(std::string& out, char32_t code_point);
 

@@ -8,7 +8,7 @@
 namespace slau {
 
 TableWindow WindowFrom(long first, long n) {
-  return {first, first + 3 > n ? n + 1 : 5};
+  return {first, first + 3 > n ? n + 1 : kWindowColumns};
 }
 
 void SetColumnLabels(EquationWorkspace& equations, long n) {

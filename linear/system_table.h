@@ -16,8 +16,16 @@ struct TableWindow {
   long count = 1;
 };
 
+inline constexpr long kWindowColumns = 5;
+
 // All n + 1 columns while they fit in five, otherwise five from `first`.
 TableWindow WindowFrom(long first, long n);
+
+// The window's first column while the entry types table column `column`: the window slides on
+// with the entry once it has passed its fifth column, which then stands in the last place.
+inline long EntryWindowFirst(long column) {
+  return column <= kWindowColumns ? 1 : column - kWindowColumns + 1;
+}
 
 // Screen column of a table column's cell start, for the window starting at `first`.
 inline long CellStartColumn(long column, long first) {

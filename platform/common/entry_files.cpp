@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "approximation/approximation_workspace.h"
+#include "approximation/point_table.h"
 #include "console/display.h"
 #include "console/keys.h"
+#include "linear/system_table.h"
 #include "platform/common/data_file.h"
 #include "platform/common/messages.h"
 #include "platform/common/number_keys.h"
@@ -17,20 +19,9 @@ long FieldWidth(long first_column) {
   return kScreenColumns - first_column + 1;
 }
 
-// Point k's cells: block (k - 1) div 12 of the table, X from column 2 + 19 per block, Y nine
-// columns further.
-long PointXColumn(long point) {
-  return 2 + 19 * ((point - 1) / 12);
-}
-long PointYColumn(long point) {
-  return PointXColumn(point) + 9;
-}
-
-// Where column j of an equation is typed: the window shows every column of a small system,
-// otherwise five from the first, sliding so that columns past the fifth come in its last place.
-long SystemCellColumn(long column, long order) {
-  const long window_place = order < 5 || column <= 5 ? column : 5;
-  return 13 * window_place;
+// Where column j of an equation is typed: in the window as it stands while the entry types it.
+long SystemCellColumn(long column) {
+  return CellStartColumn(column, EntryWindowFirst(column));
 }
 
 // The keys of one number and of the Enter that ends it; false with the reason when its text
@@ -71,9 +62,9 @@ bool AddPointsFileKeys(const std::string& path, KeyQueue& keys, std::string& mes
           return false;
         }
         ++points;
-        return AddNumberKeys(row.values[0], row.texts[0], PointXColumn(points),
+        return AddNumberKeys(row.values[0], row.texts[0], PointCellColumn(points, 1),
                              messages::PointXField(points), typed, reason) &&
-               AddNumberKeys(row.values[1], row.texts[1], PointYColumn(points),
+               AddNumberKeys(row.values[1], row.texts[1], PointCellColumn(points, 2),
                              messages::PointYField(points), typed, reason);
       },
       message);
@@ -139,7 +130,7 @@ bool AddSystemFileKeys(const std::string& path, KeyQueue& keys, std::string& mes
       std::string reason;
       const long equation_number = static_cast<long>(&equation - equations.data()) + 1;
       if (!AddNumberKeys(equation.values[column - 1], equation.texts[column - 1],
-                         SystemCellColumn(column, order),
+                         SystemCellColumn(column),
                          messages::SystemCellField(equation_number, column), typed, reason)) {
         message = messages::DataFileLine(source, equation.line, reason);
         return false;

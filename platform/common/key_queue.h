@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/keys.h"
 #include "console/text.h"
 
 namespace slau {
@@ -28,7 +29,7 @@ class KeyQueue {
   std::size_t Size() const { return keys_.size() - next_; }
   Text Pop() {
     const std::uint16_t key = keys_[next_++];
-    if (key & 0x100) return Text{'\0', static_cast<char>(key & 0xFF)};
+    if (key & 0x100) return ExtendedKey(static_cast<std::uint8_t>(key & 0xFF));
     return Text(1, static_cast<char>(key));
   }
 

@@ -92,10 +92,7 @@ std::string FatalReportLine(const Display& display) {
   for (int row = 3; row <= kScreenRows; ++row) {
     if (RowBytes(display, row).find("Hit any key to return to system") == std::string::npos)
       continue;
-    std::string line;
-    for (const char code : RowBytes(display, row - 2)) {
-      AppendUtf8(line, kCp866Glyphs[static_cast<unsigned char>(code)]);
-    }
+    std::string line = Utf8FromCp866(RowBytes(display, row - 2));
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line;
   }
