@@ -56,14 +56,23 @@ std::vector<std::string> Layouts(const Decimal& decimal) {
   std::vector<std::string> layouts;
   for (int before_point = 0; before_point <= count; ++before_point) {
     std::string text = digits.substr(0, before_point);
-    if (before_point < count) text += "." + digits.substr(before_point);
+    if (before_point < count) {
+      text += '.';
+      text += digits.substr(before_point);
+    }
     const int exponent = decimal.exponent + count - before_point;
-    if (exponent != 0) text += "E" + std::to_string(exponent);
+    if (exponent != 0) {
+      text += 'E';
+      text += std::to_string(exponent);
+    }
     layouts.push_back(text);
   }
   if (decimal.exponent > 0) layouts.push_back(digits + std::string(decimal.exponent, '0'));
   if (decimal.exponent <= -count) {
-    layouts.push_back("." + std::string(-decimal.exponent - count, '0') + digits);
+    std::string text(1, '.');
+    text.append(static_cast<std::size_t>(-decimal.exponent - count), '0');
+    text += digits;
+    layouts.push_back(text);
   }
   return layouts;
 }

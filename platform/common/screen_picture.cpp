@@ -32,7 +32,12 @@ ScreenPictureResult SaveScreenPicture(const Display& display, std::time_t now) {
   }
   const std::string stem = MomentName(now);
   for (int number = 1; number <= kMostPicturesASecond; ++number) {
-    result.name = stem + (number > 1 ? "-" + std::to_string(number) : "") + ".png";
+    result.name = stem;
+    if (number > 1) {
+      result.name += '-';
+      result.name += std::to_string(number);
+    }
+    result.name += ".png";
     result.error_number = WriteNewFile(result.name, bytes);
     if (result.error_number != EEXIST) return result;
   }
