@@ -247,10 +247,11 @@ TEST(SymbolLines, TheCurveJoinsItsPoints) {
     for (const auto& [x, y] : {std::pair{120, 165}, {325, 92}, {530, 19}}) {
       EXPECT_GE(PixelInCell(drawn, 4, y / 8 + 1, x / 8 + 1).first, 0) << x << "," << y;
     }
-    // Between the markers, the straight line from (120, 165) to (530, 19).
-    const auto cell_on_line = [&](int x) {
+    // Between the markers, the straight line from (120, 165) to (530, 19). (A lambda takes no
+    // structured binding in clang 14: the colour goes in as a copy.)
+    const auto cell_on_line = [&drawn, colour = curve](int x) {
       const int y = 165 - (x - 120) * 146 / 410;
-      return PixelInCell(drawn, curve, y / 8 + 1, x / 8 + 1);
+      return PixelInCell(drawn, colour, y / 8 + 1, x / 8 + 1);
     };
     const auto start = cell_on_line(140), end = cell_on_line(500);
     ASSERT_GE(start.first, 0);
