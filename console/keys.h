@@ -24,6 +24,7 @@ inline constexpr std::uint8_t kDown = 0x50;
 inline constexpr std::uint8_t kPgDn = 0x51;
 inline constexpr std::uint8_t kIns = 0x52;
 inline constexpr std::uint8_t kDel = 0x53;
+inline constexpr std::uint8_t kF12 = 0x86;
 
 // The scan code of function key n, 1..10.
 constexpr std::uint8_t FunctionKey(int n) {
@@ -50,13 +51,17 @@ template <std::uint8_t kScan>
 inline constexpr char kExtendedKeyBytes[2] = {'\0', static_cast<char>(kScan)};
 }  // namespace detail
 
+// The same key text as a constant, for tables: kExtendedKeyText<scan_code::kUp>.
+template <std::uint8_t kScan>
+inline constexpr std::string_view kExtendedKeyText{detail::kExtendedKeyBytes<kScan>, 2};
+
 // The key texts the screens test.
 inline constexpr std::string_view kEnterKey{&kEnterCode, 1};
 inline constexpr std::string_view kEscKey{&kEscCode, 1};
-inline constexpr std::string_view kUpKey{detail::kExtendedKeyBytes<scan_code::kUp>, 2};
-inline constexpr std::string_view kDownKey{detail::kExtendedKeyBytes<scan_code::kDown>, 2};
-inline constexpr std::string_view kLeftKey{detail::kExtendedKeyBytes<scan_code::kLeft>, 2};
-inline constexpr std::string_view kRightKey{detail::kExtendedKeyBytes<scan_code::kRight>, 2};
-inline constexpr std::string_view kEndKey{detail::kExtendedKeyBytes<scan_code::kEnd>, 2};
+inline constexpr std::string_view kUpKey = kExtendedKeyText<scan_code::kUp>;
+inline constexpr std::string_view kDownKey = kExtendedKeyText<scan_code::kDown>;
+inline constexpr std::string_view kLeftKey = kExtendedKeyText<scan_code::kLeft>;
+inline constexpr std::string_view kRightKey = kExtendedKeyText<scan_code::kRight>;
+inline constexpr std::string_view kEndKey = kExtendedKeyText<scan_code::kEnd>;
 
 }  // namespace slau

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "console/cp866.h"
+#include "console/keys.h"
 
 namespace slau {
 namespace {
@@ -10,14 +11,6 @@ namespace {
 constexpr unsigned char kEsc = 0x1B;
 // A key or reply sequence is never longer; a longer one is skipped to its end.
 constexpr std::size_t kLongestKept = 96;
-
-// The key text of a key without a character: code 0, then its PC scan code.
-template <std::uint8_t kScan>
-inline constexpr char kExtended[2] = {'\0', static_cast<char>(kScan)};
-template <std::uint8_t kScan>
-constexpr std::string_view Extended() {
-  return {kExtended<kScan>, 2};
-}
 
 enum class Form { kCsiLetter, kCsiTilde, kSs3, kLinuxFunction };
 
@@ -32,48 +25,48 @@ struct KeySequence {
 
 constexpr KeySequence kKeySequences[] = {
     // Cursor keys, End and Home, in both cursor key modes.
-    {Form::kCsiLetter, 'A', 0, Extended<0x48>()},
-    {Form::kCsiLetter, 'B', 0, Extended<0x50>()},
-    {Form::kCsiLetter, 'C', 0, Extended<0x4D>()},
-    {Form::kCsiLetter, 'D', 0, Extended<0x4B>()},
-    {Form::kCsiLetter, 'F', 0, Extended<0x4F>()},
-    {Form::kCsiLetter, 'H', 0, Extended<0x47>()},
-    {Form::kSs3, 'A', 0, Extended<0x48>()},
-    {Form::kSs3, 'B', 0, Extended<0x50>()},
-    {Form::kSs3, 'C', 0, Extended<0x4D>()},
-    {Form::kSs3, 'D', 0, Extended<0x4B>()},
-    {Form::kSs3, 'F', 0, Extended<0x4F>()},
-    {Form::kSs3, 'H', 0, Extended<0x47>()},
+    {Form::kCsiLetter, 'A', 0, kExtendedKeyText<scan_code::kUp>},
+    {Form::kCsiLetter, 'B', 0, kExtendedKeyText<scan_code::kDown>},
+    {Form::kCsiLetter, 'C', 0, kExtendedKeyText<scan_code::kRight>},
+    {Form::kCsiLetter, 'D', 0, kExtendedKeyText<scan_code::kLeft>},
+    {Form::kCsiLetter, 'F', 0, kExtendedKeyText<scan_code::kEnd>},
+    {Form::kCsiLetter, 'H', 0, kExtendedKeyText<scan_code::kHome>},
+    {Form::kSs3, 'A', 0, kExtendedKeyText<scan_code::kUp>},
+    {Form::kSs3, 'B', 0, kExtendedKeyText<scan_code::kDown>},
+    {Form::kSs3, 'C', 0, kExtendedKeyText<scan_code::kRight>},
+    {Form::kSs3, 'D', 0, kExtendedKeyText<scan_code::kLeft>},
+    {Form::kSs3, 'F', 0, kExtendedKeyText<scan_code::kEnd>},
+    {Form::kSs3, 'H', 0, kExtendedKeyText<scan_code::kHome>},
     // The editing keys (VT220 Find and Select sit where Home and End are; 7 and 8 are rxvt's).
-    {Form::kCsiTilde, '~', 1, Extended<0x47>()},
-    {Form::kCsiTilde, '~', 2, Extended<0x52>()},
-    {Form::kCsiTilde, '~', 3, Extended<0x53>()},
-    {Form::kCsiTilde, '~', 4, Extended<0x4F>()},
-    {Form::kCsiTilde, '~', 5, Extended<0x49>()},
-    {Form::kCsiTilde, '~', 6, Extended<0x51>()},
-    {Form::kCsiTilde, '~', 7, Extended<0x47>()},
-    {Form::kCsiTilde, '~', 8, Extended<0x4F>()},
+    {Form::kCsiTilde, '~', 1, kExtendedKeyText<scan_code::kHome>},
+    {Form::kCsiTilde, '~', 2, kExtendedKeyText<scan_code::kIns>},
+    {Form::kCsiTilde, '~', 3, kExtendedKeyText<scan_code::kDel>},
+    {Form::kCsiTilde, '~', 4, kExtendedKeyText<scan_code::kEnd>},
+    {Form::kCsiTilde, '~', 5, kExtendedKeyText<scan_code::kPgUp>},
+    {Form::kCsiTilde, '~', 6, kExtendedKeyText<scan_code::kPgDn>},
+    {Form::kCsiTilde, '~', 7, kExtendedKeyText<scan_code::kHome>},
+    {Form::kCsiTilde, '~', 8, kExtendedKeyText<scan_code::kEnd>},
     // F1..F10: SS3 P..S (xterm), CSI 11..15 ~ (rxvt), CSI [ A..E (the Linux console), then
     // CSI 17..21 ~.
-    {Form::kSs3, 'P', 0, Extended<0x3B>()},
-    {Form::kSs3, 'Q', 0, Extended<0x3C>()},
-    {Form::kSs3, 'R', 0, Extended<0x3D>()},
-    {Form::kSs3, 'S', 0, Extended<0x3E>()},
-    {Form::kCsiTilde, '~', 11, Extended<0x3B>()},
-    {Form::kCsiTilde, '~', 12, Extended<0x3C>()},
-    {Form::kCsiTilde, '~', 13, Extended<0x3D>()},
-    {Form::kCsiTilde, '~', 14, Extended<0x3E>()},
-    {Form::kCsiTilde, '~', 15, Extended<0x3F>()},
-    {Form::kLinuxFunction, 'A', 0, Extended<0x3B>()},
-    {Form::kLinuxFunction, 'B', 0, Extended<0x3C>()},
-    {Form::kLinuxFunction, 'C', 0, Extended<0x3D>()},
-    {Form::kLinuxFunction, 'D', 0, Extended<0x3E>()},
-    {Form::kLinuxFunction, 'E', 0, Extended<0x3F>()},
-    {Form::kCsiTilde, '~', 17, Extended<0x40>()},
-    {Form::kCsiTilde, '~', 18, Extended<0x41>()},
-    {Form::kCsiTilde, '~', 19, Extended<0x42>()},
-    {Form::kCsiTilde, '~', 20, Extended<0x43>()},
-    {Form::kCsiTilde, '~', 21, Extended<0x44>()},
+    {Form::kSs3, 'P', 0, kExtendedKeyText<scan_code::FunctionKey(1)>},
+    {Form::kSs3, 'Q', 0, kExtendedKeyText<scan_code::FunctionKey(2)>},
+    {Form::kSs3, 'R', 0, kExtendedKeyText<scan_code::FunctionKey(3)>},
+    {Form::kSs3, 'S', 0, kExtendedKeyText<scan_code::FunctionKey(4)>},
+    {Form::kCsiTilde, '~', 11, kExtendedKeyText<scan_code::FunctionKey(1)>},
+    {Form::kCsiTilde, '~', 12, kExtendedKeyText<scan_code::FunctionKey(2)>},
+    {Form::kCsiTilde, '~', 13, kExtendedKeyText<scan_code::FunctionKey(3)>},
+    {Form::kCsiTilde, '~', 14, kExtendedKeyText<scan_code::FunctionKey(4)>},
+    {Form::kCsiTilde, '~', 15, kExtendedKeyText<scan_code::FunctionKey(5)>},
+    {Form::kLinuxFunction, 'A', 0, kExtendedKeyText<scan_code::FunctionKey(1)>},
+    {Form::kLinuxFunction, 'B', 0, kExtendedKeyText<scan_code::FunctionKey(2)>},
+    {Form::kLinuxFunction, 'C', 0, kExtendedKeyText<scan_code::FunctionKey(3)>},
+    {Form::kLinuxFunction, 'D', 0, kExtendedKeyText<scan_code::FunctionKey(4)>},
+    {Form::kLinuxFunction, 'E', 0, kExtendedKeyText<scan_code::FunctionKey(5)>},
+    {Form::kCsiTilde, '~', 17, kExtendedKeyText<scan_code::FunctionKey(6)>},
+    {Form::kCsiTilde, '~', 18, kExtendedKeyText<scan_code::FunctionKey(7)>},
+    {Form::kCsiTilde, '~', 19, kExtendedKeyText<scan_code::FunctionKey(8)>},
+    {Form::kCsiTilde, '~', 20, kExtendedKeyText<scan_code::FunctionKey(9)>},
+    {Form::kCsiTilde, '~', 21, kExtendedKeyText<scan_code::FunctionKey(10)>},
     {Form::kCsiTilde, '~', 24, kPictureKey},
     // The keypad in application mode: Enter, the digits and the signs of a number.
     {Form::kSs3, 'M', 0, "\r"},

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/keys.h"
 #include "console/text.h"
 
 namespace slau {
@@ -25,7 +26,7 @@ struct InputCharset {
 
 // F12, which no screen uses: the terminal takes a picture of the screen with it, and the program
 // never sees it. Its key text is the PC's, code 0 then scan code 86h.
-inline constexpr std::string_view kPictureKey{"\0\x86", 2};
+inline constexpr std::string_view kPictureKey = kExtendedKeyText<scan_code::kF12>;
 
 struct TerminalInput {
   enum class Kind { kKey, kReply };
