@@ -367,11 +367,15 @@ class TerminalPlatform final : public Platform {
     writer_->Forget();
     out += writer_->Controls().attributes_off;
     out += writer_->Controls().clear_all;
+    std::u32string size(1, U'(');
+    size += Digits(columns_);
+    size += U" \u00D7 ";
+    size += Digits(rows_);
+    size += U')';
     const std::u32string lines[] = {
         U"\u041E\u043A\u043D\u043E \u0442\u0435\u0440\u043C\u0438\u043D\u0430\u043B\u0430 "
         U"\u043C\u0430\u043B\u043E: \u043D\u0443\u0436\u043D\u043E 80 \u00D7 25",
-        U"The terminal is too small: 80 \u00D7 25 needed",
-        U"(" + Digits(columns_) + U" \u00D7 " + Digits(rows_) + U")"};
+        U"The terminal is too small: 80 \u00D7 25 needed", size};
     const int top = std::max(0, (rows_ - 3) / 2);
     for (int i = 0; i < 3; ++i) {
       std::u32string line = lines[i];
