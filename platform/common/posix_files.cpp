@@ -195,8 +195,10 @@ int WriteNewFile(const std::string& path, std::string_view bytes) {
 }
 
 // The bytes go to a new file in the same directory, which replaces the name only once every
-// byte is on the disk: a save that fails (a full disk, a file-size limit) leaves the file that
-// was there as it was.
+// byte was written: a save that fails (a full disk, a file-size limit) leaves the file that was
+// there as it was. No fsync: the pictures are the last graph's, rewritten by every graph, two
+// syncs per graph would cost more than drawing it, and a power loss right after a save leaves
+// at worst a short file, which the loader reads as far as it goes.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
   const FileSizeSignalIgnored file_size_signal_ignored;
   mode_t mode = 0;
@@ -207,7 +209,6 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
   if (fd < 0) return FileErrorFromErrno(error_number);
   error_number = WriteAll(fd, bytes);
   if (error_number == 0 && mode != 0 && fchmod(fd, mode) != 0) error_number = errno;
-  if (error_number == 0 && fsync(fd) != 0) error_number = errno;
   if (close(fd) != 0 && error_number == 0) error_number = errno;
   if (error_number == 0 && rename(created.c_str(), path.c_str()) != 0) error_number = errno;
   if (error_number != 0) {
