@@ -1,11 +1,9 @@
 #pragma once
-// What a key pressed in the window means to the program: the decoding of SDL key-down and text
-// events into key texts. Pure, so that it is tested without a window.
+// What a key pressed in the window means to the program: the decoding of SDL key-down events
+// into key texts; text input events go through platform/common/text_input_keys.h. Pure, so
+// that it is tested without a window.
 
 #include <SDL_keyboard.h>
-
-#include <string_view>
-#include <vector>
 
 #include "console/text.h"
 
@@ -18,9 +16,5 @@ Text KeyTextFromKeyDown(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers
 // F12 and PrintScreen, which no screen uses, take a picture of the screen and never reach the
 // program.
 bool IsPictureKey(SDL_Keycode key);
-
-// The key texts of the characters of a text input event (UTF-8), one per character that has a
-// code page 866 code; the others are dropped.
-std::vector<Text> KeyTextsFromTextInput(std::string_view utf8);
 
 }  // namespace slau

@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "console/runtime_error.h"
+#include "platform/common/blink_clock.h"
 #include "platform/common/messages.h"
 #include "platform/common/pc_palette.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/screen_picture.h"
-#include "platform/window/window_blink.h"
+#include "platform/common/text_input_keys.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scaling.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "console/key_notation.h"
+#include "platform/common/blink_clock.h"
 #include "platform/common/forwarding_platform.h"
 #include "platform/common/pc_palette.h"
-#include "platform/window/window_blink.h"
 #include "platform/window/window_platform.h"
 #include "platform/window/window_scaling.h"
 #include "shell/program.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The blink clock of the text screen, counted from the moment the display was presented, so that
-// what a key changed is seen at once. The steps are those of the PC's text screen, which counts
-// its frames at 70 Hz: the cursor turns on or off every 8 frames, blinking characters every 16.
+// The blink clock of the text screen, for the window and the browser: counted from the moment
+// the display was presented, so that what a key changed is seen at once. The steps are those of the
+// PC's text screen, which counts its frames at 70 Hz: the cursor turns on or off every 8 frames,
+// blinking characters every 16.
 
 #include <cstdint>
 

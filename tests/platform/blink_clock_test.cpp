@@ -1,4 +1,4 @@
-#include "platform/window/window_blink.h"
+#include "platform/common/blink_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 // At 70 frames a second the cursor steps after 8 frames (114.29 ms), characters after 16
 // (228.57 ms).
-TEST(WindowBlink, PhasesStepWithTheFramesOfThePcTextScreen) {
+TEST(BlinkClock, PhasesStepWithTheFramesOfThePcTextScreen) {
   const struct {
     std::int64_t elapsed_ms;
     bool characters_shown;
@@ -24,7 +24,7 @@ TEST(WindowBlink, PhasesStepWithTheFramesOfThePcTextScreen) {
   }
 }
 
-TEST(WindowBlink, TheWaitEndsAtTheNextStepOfWhatBlinks) {
+TEST(BlinkClock, TheWaitEndsAtTheNextStepOfWhatBlinks) {
   const BlinkingParts nothing{false, false};
   const BlinkingParts characters{true, false};
   const BlinkingParts cursor{false, true};

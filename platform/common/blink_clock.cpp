@@ -1,4 +1,4 @@
-#include "platform/window/window_blink.h"
+#include "platform/common/blink_clock.h"
 
 #include <algorithm>
 
