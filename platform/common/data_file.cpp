@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <system_error>
 
+#include "platform/common/decimal_reading.h"
 #include "platform/common/messages.h"
 
 namespace slau {
@@ -154,13 +154,11 @@ NumberReading ReadNumber(std::string_view text, bool comma_is_decimal, float& va
   std::string number;
   if (!Normalised(text, comma_is_decimal, number)) return NumberReading::kNotANumber;
   double wide = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
+  const std::errc error = ReadDouble(number, wide);
   if (error == std::errc::result_out_of_range) {
     return IsHuge(number) ? NumberReading::kTooLarge : NumberReading::kTooSmall;
   }
-  if (error != std::errc() || end != number.data() + number.size()) {
-    return NumberReading::kNotANumber;
-  }
+  if (error != std::errc()) return NumberReading::kNotANumber;
   // Through double to the nearest single, as a typed number goes.
   value = static_cast<float>(wide);
   if (std::isinf(value)) return NumberReading::kTooLarge;

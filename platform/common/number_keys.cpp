@@ -1,15 +1,15 @@
 #include "platform/common/number_keys.h"
 
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "console/number_parse.h"
+#include "platform/common/decimal_reading.h"
 
 namespace slau {
 namespace {
@@ -82,8 +82,13 @@ std::vector<std::string> Layouts(const Decimal& decimal) {
 bool RoundsTo(const Decimal& decimal, float magnitude) {
   const std::string text = decimal.digits + "e" + std::to_string(decimal.exponent);
   double wide = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), wide);
-  return result.ec == std::errc() && static_cast<float>(wide) == magnitude;
+  return ReadDouble(text, wide) == std::errc() && static_cast<float>(wide) == magnitude;
+}
+
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 // Shorter wins; of two as short, the one without exponent, as a person would write it.
@@ -109,8 +114,7 @@ std::string ShortestNumberText(float value) {
       for (const std::string& layout : Layouts(decimal)) {
         const std::string text = sign + layout;
         if (!Better(text, best)) continue;
-        if (std::bit_cast<std::uint32_t>(ParseNumber(text)) ==
-            std::bit_cast<std::uint32_t>(value)) {
+        if (BitsOf(ParseNumber(text)) == BitsOf(value)) {
           best = text;
         }
       }

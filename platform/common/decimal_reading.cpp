@@ -1,0 +1,26 @@
+#include "platform/common/decimal_reading.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <version>
+
+namespace slau {
+
+std::errc ReadDouble(const std::string& number, double& wide) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
+  if (error != std::errc()) return error;
+  return end == number.data() + number.size() ? std::errc() : std::errc::invalid_argument;
+#else
+  // A standard library without floating from_chars (emscripten's): the C library's reading, in
+  // the "C" locale that a program which never sets LC_NUMERIC keeps.
+  char* end = nullptr;
+  errno = 0;
+  wide = std::strtod(number.c_str(), &end);
+  if (errno == ERANGE) return std::errc::result_out_of_range;
+  return end == number.c_str() + number.size() ? std::errc() : std::errc::invalid_argument;
+#endif
+}
+
+}  // namespace slau
