@@ -1,0 +1,363 @@
+// The page around the program: the canvas it draws into, the keys and files the user gives it,
+// the browser storage that keeps its folder, and what the page says when the program has ended.
+// The program takes what the page queued whenever it waits for a key (page_bridge.cpp); the
+// page calls into the program only to map a key (slau_page_key), which is safe while it waits.
+(function () {
+  'use strict';
+
+  const kWidth = 640;
+  const kHeight = 400;
+  const kEvent = { none: 0, key: 1, text: 2, picture: 3, pointsFile: 4, systemFile: 5, start: 6,
+                   wake: 7 };
+  const kPictureKey = 0x200;
+  const kProgramFolder = '/slau';
+  const kUploadFolder = '/upload';
+  const kLargestFile = 1 << 20;  // no table of 48 points or 10 equations is near this
+  const kMessageMs = 3000;
+
+  const russian = /^ru\b/i.test(navigator.language || '');
+  const kTexts = russian ? {
+    points: 'Точки из файла…',
+    system: 'Система из файла…',
+    ended: 'Программа завершилась.',
+    crashed: 'Программа остановлена из-за внутренней ошибки.',
+    again: 'Запустить снова',
+    picture: (name) => 'Картинка экрана: ' + name,
+    tooLarge: (name) => name + ': файл больше 1 МБ',
+    noStorage: 'Браузер не даёт странице хранилища: EKR1 и EKR2 живут, пока открыта страница.',
+  } : {
+    points: 'Points from a file…',
+    system: 'System from a file…',
+    ended: 'The program has ended.',
+    crashed: 'The program stopped on an internal error.',
+    again: 'Start again',
+    picture: (name) => 'Picture of the screen: ' + name,
+    tooLarge: (name) => name + ': the file is larger than 1 MB',
+    noStorage: 'The browser gives the page no storage: EKR1 and EKR2 last while the page is open.',
+  };
+
+  const $ = (id) => document.getElementById(id);
+  const screenArea = $('screen');
+  const canvas = $('console');
+  const context = canvas.getContext('2d', { alpha: false });
+  const typing = $('typing');
+  const messageLine = $('message');
+
+  const page = {
+    events: [],
+    wake: null,
+    timer: 0,
+    ready: false,
+    storage: 'none',  // 'kept' once the browser's storage holds the program's folder
+    messageTimer: 0,
+    // Figures the page keeps of itself: when the first frame came, how often and how long the
+    // program ran since then (between the end of one wait and the start of the next).
+    stats: { firstFrameMs: null, frames: 0, waits: 0, timerWakeups: 0, busyMs: 0,
+             lastWakeMs: null },
+  };
+  Module.slauPage = page;
+
+  function push(event) {
+    page.events.push(event);
+    if (page.wake) page.wake();
+  }
+
+  // The program's side of the queue.
+  page.nextEventTextSize = function () {
+    return page.events.length ? lengthBytesUTF8(page.events[0].text || '') : 0;
+  };
+  page.takeEvent = function (keyPointer, textPointer, textSize) {
+    const event = page.events.shift();
+    if (!event) return kEvent.none;
+    HEAP32[keyPointer >> 2] = event.key || 0;
+    stringToUTF8(event.text || '', textPointer, textSize);
+    return event.kind;
+  };
+  page.dropTypedEvents = function () {
+    page.events = page.events.filter((e) => e.kind !== kEvent.key && e.kind !== kEvent.text);
+  };
+  page.waitForEvent = function (timeoutMs) {
+    const stats = page.stats;
+    if (stats.lastWakeMs !== null) stats.busyMs += performance.now() - stats.lastWakeMs;
+    ++stats.waits;
+    return new Promise((resolve) => {
+      const done = (byEvent) => {
+        clearTimeout(page.timer);
+        page.timer = 0;
+        page.wake = null;
+        stats.lastWakeMs = performance.now();
+        if (!byEvent) ++stats.timerWakeups;
+        resolve(byEvent ? 1 : 0);
+      };
+      if (page.events.length) {
+        done(true);
+        return;
+      }
+      page.wake = () => done(true);
+      if (timeoutMs >= 0) page.timer = setTimeout(() => done(false), timeoutMs);
+    });
+  };
+
+  page.drawRows = function (pointer, firstRow, rows) {
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, rows * kWidth * 4);
+    context.putImageData(new ImageData(pixels, kWidth, rows), 0, firstRow);
+    ++page.stats.frames;
+    if (page.stats.firstFrameMs === null) page.stats.firstFrameMs = performance.now();
+  };
+
+  function two(n) {
+    return String(n).padStart(2, '0');
+  }
+  // slau-YYYYMMDD-HHMMSS.png in local time, as the program names its pictures elsewhere.
+  function pictureName(now) {
+    return 'slau-' + now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
+           two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()) + '.png';
+  }
+  page.offerPicture = function (pointer, width, height) {
+    const rgb = HEAPU8.subarray(pointer, pointer + width * height * 3);
+    const rgba = new Uint8ClampedArray(width * height * 4);
+    for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
+      rgba[j] = rgb[i];
+      rgba[j + 1] = rgb[i + 1];
+      rgba[j + 2] = rgb[i + 2];
+      rgba[j + 3] = 255;
+    }
+    const picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    picture.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+    const name = pictureName(new Date());
+    picture.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      showFor(kTexts.picture(name), kMessageMs);
+    }, 'image/png');
+  };
+
+  page.saveStorage = function () {
+    if (page.storage !== 'kept') return Promise.resolve(0);
+    return new Promise((resolve) => {
+      FS.syncfs(false, (error) => {
+        if (error) noStorage();
+        resolve(error ? 0 : 1);
+      });
+    });
+  };
+
+  function noStorage() {
+    page.storage = 'none';
+    showFor(kTexts.noStorage, 0);
+  }
+
+  function showFor(text, ms) {
+    clearTimeout(page.messageTimer);
+    messageLine.textContent = text;
+    if (ms > 0) page.messageTimer = setTimeout(() => { messageLine.textContent = ''; }, ms);
+  }
+  page.showMessage = function (text) {
+    showFor(text, 0);
+  };
+
+  function showEndedPanel(text, report) {
+    $('ended-text').textContent = text;
+    $('ended-report').textContent = report;
+    $('ended').hidden = false;
+    $('start-again').focus();
+  }
+  page.showEnded = function (report) {
+    showEndedPanel(kTexts.ended, report);
+  };
+  page.showRunning = function () {
+    $('ended').hidden = true;
+    canvas.focus();
+  };
+
+  // Keys. The program's mapping decides what a key means; a key that means something is the
+  // program's alone (no scrolling, no browser shortcut), except with Ctrl or Meta held.
+  function modifiers(event) {
+    return (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0);
+  }
+  // Called directly, not through ccall, which takes any call made while the program waits for
+  // the start of an asynchronous one. The strings go below the waiting program's stack, which
+  // stays where the wait left it.
+  function mapKey(key, code, held) {
+    if (!page.ready) return 0;
+    const top = stackSave();
+    try {
+      const keyBytes = lengthBytesUTF8(key) + 1;
+      const keyPointer = stackAlloc(keyBytes);
+      stringToUTF8(key, keyPointer, keyBytes);
+      const codeBytes = lengthBytesUTF8(code) + 1;
+      const codePointer = stackAlloc(codeBytes);
+      stringToUTF8(code, codePointer, codeBytes);
+      return Module['_slau_page_key'](keyPointer, codePointer, held);
+    } finally {
+      stackRestore(top);
+    }
+  }
+  function pushKey(key, code, held, repeat) {
+    const packed = mapKey(key, code, held);
+    if (packed === kPictureKey) {
+      if (!repeat) push({ kind: kEvent.picture });  // a key held down is one picture
+    } else if (packed !== 0) {
+      push({ kind: kEvent.key, key: packed });
+    }
+    return packed !== 0;
+  }
+  document.addEventListener('keydown', (event) => {
+    if (event.isComposing || event.keyCode === 229) return;  // an input method's own keys
+    if (!$('ended').hidden) return;  // the panel's button takes Enter and Space
+    const taken = pushKey(event.key || '', event.code || '', modifiers(event), event.repeat);
+    if (taken && !event.ctrlKey && !event.metaKey) event.preventDefault();
+  });
+
+  function pushText(text) {
+    if (text) push({ kind: kEvent.text, text: text });
+  }
+  // A soft keyboard or an input method types into the hidden text area; what it typed goes to
+  // the program and the area stays empty.
+  typing.addEventListener('beforeinput', (event) => {
+    if (event.isComposing) return;
+    switch (event.inputType) {
+      case 'insertText':
+        pushText(event.data);
+        break;
+      case 'insertLineBreak':
+      case 'insertParagraph':
+        pushKey('Enter', '', 0, false);
+        break;
+      case 'deleteContentBackward':
+        pushKey('Backspace', '', 0, false);
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  });
+  typing.addEventListener('compositionend', (event) => {
+    pushText(event.data);
+    typing.value = '';
+  });
+  typing.addEventListener('input', (event) => {
+    if (event.isComposing || !typing.value) return;
+    pushText(typing.value);
+    typing.value = '';
+  });
+  document.addEventListener('paste', (event) => {
+    pushText(event.clipboardData ? event.clipboardData.getData('text') : '');
+    event.preventDefault();
+  });
+
+  // Touch: a tap on the screen brings up the system keyboard; the row of keys gives what a soft
+  // keyboard lacks.
+  canvas.addEventListener('click', () => typing.focus({ preventScroll: true }));
+  for (const button of document.querySelectorAll('#touch-keys button')) {
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();  // the focus stays where it is, and so does the soft keyboard
+      pushKey(button.dataset.key, '', 0, false);
+    });
+  }
+
+  // Files of numbers, chosen or dropped on the page, are typed as the command line's --points
+  // and --system would type them.
+  function enterFile(file, kind) {
+    const name = (file.name || 'file').replace(/\//g, '_');
+    if (file.size > kLargestFile) {
+      showFor(kTexts.tooLarge(name), 0);
+      return;
+    }
+    file.arrayBuffer().then((buffer) => {
+      const path = kUploadFolder + '/' + name;
+      FS.writeFile(path, new Uint8Array(buffer));
+      push({ kind: kind, text: path });
+    }, (error) => showFor(name + ': ' + error, 0));
+  }
+  function chooser(inputId, labelId, label, kind) {
+    $(labelId).textContent = label;
+    const input = $(inputId);
+    input.addEventListener('change', () => {
+      if (input.files && input.files[0]) enterFile(input.files[0], kind);
+      input.value = '';
+    });
+  }
+  chooser('points-file', 'points-label', kTexts.points, kEvent.pointsFile);
+  chooser('system-file', 'system-label', kTexts.system, kEvent.systemFile);
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    if (event.dataTransfer) event.dataTransfer.dropEffect = 'copy';
+    document.body.classList.add('dropping');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (!event.relatedTarget) document.body.classList.remove('dropping');
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dropping');
+    const files = event.dataTransfer ? event.dataTransfer.files : null;
+    if (files && files[0]) enterFile(files[0], kEvent.pointsFile);
+  });
+
+  $('start-again').textContent = kTexts.again;
+  $('start-again').addEventListener('click', () => push({ kind: kEvent.start }));
+
+  // The console is scaled by a whole factor of the screen's own pixels, the largest that fits;
+  // where the page is narrower than the console, it is scaled down to fit as a whole.
+  function fit() {
+    const width = screenArea.clientWidth;
+    const height = screenArea.clientHeight;
+    const ratio = window.devicePixelRatio || 1;
+    let shown;
+    if (width >= kWidth && height >= kHeight) {
+      const factor = Math.max(1, Math.floor(Math.min(width * ratio / kWidth,
+                                                     height * ratio / kHeight)));
+      shown = factor / ratio;
+    } else {
+      shown = Math.min(width / kWidth, height / kHeight);
+    }
+    canvas.style.width = (kWidth * shown) + 'px';
+    canvas.style.height = (kHeight * shown) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(screenArea);
+  fit();
+
+  document.addEventListener('visibilitychange', () => push({ kind: kEvent.wake }));
+
+  // The program's folder, in the browser's storage where the page has some: EKR1 and EKR2 of the
+  // last graph stay there when the page is closed or reloaded.
+  Module.preRun = [function () {
+    FS.mkdir(kProgramFolder);
+    FS.mkdir(kUploadFolder);
+    try {
+      FS.mount(IDBFS, {}, kProgramFolder);
+    } catch (error) {
+      FS.chdir(kProgramFolder);
+      noStorage();
+      return;
+    }
+    FS.chdir(kProgramFolder);
+    addRunDependency('slau-storage');
+    FS.syncfs(true, (error) => {
+      if (error) {
+        noStorage();
+      } else {
+        page.storage = 'kept';
+      }
+      removeRunDependency('slau-storage');
+    });
+  }];
+  Module.onRuntimeInitialized = function () {
+    page.ready = true;
+  };
+  Module.onAbort = function (what) {
+    page.ready = false;
+    showEndedPanel(kTexts.crashed, String(what || ''));
+    $('start-again').onclick = () => location.reload();
+  };
+})();
