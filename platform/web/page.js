@@ -50,6 +50,7 @@
     ready: false,
     storage: 'none',  // 'kept' once the browser's storage holds the program's folder
     messageTimer: 0,
+    phase: 3,  // of the canvas: 1 blinking characters shown, 2 the cursor shown
     // Figures the page keeps of itself: when the first frame came, how often and how long the
     // program ran since then (between the end of one wait and the start of the next).
     stats: { firstFrameMs: null, frames: 0, waits: 0, timerWakeups: 0, busyMs: 0,
@@ -98,7 +99,8 @@
     });
   };
 
-  page.drawRows = function (pointer, firstRow, rows) {
+  page.drawRows = function (pointer, firstRow, rows, phase) {
+    page.phase = phase;
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, rows * kWidth * 4);
     context.putImageData(new ImageData(pixels, kWidth, rows), 0, firstRow);
     ++page.stats.frames;
@@ -175,11 +177,11 @@
   };
   page.showRunning = function () {
     $('ended').hidden = true;
-    canvas.focus();
   };
 
   // Keys. The program's mapping decides what a key means; a key that means something is the
-  // program's alone (no scrolling, no browser shortcut), except with Ctrl or Meta held.
+  // program's alone (no scrolling, no browser shortcut), except with Ctrl or Meta held, which
+  // keep the browser's shortcuts.
   function modifiers(event) {
     return (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0);
   }
@@ -214,7 +216,9 @@
     if (event.isComposing || event.keyCode === 229) return;  // an input method's own keys
     if (!$('ended').hidden) return;  // the panel's button takes Enter and Space
     const taken = pushKey(event.key || '', event.code || '', modifiers(event), event.repeat);
-    if (taken && !event.ctrlKey && !event.metaKey) event.preventDefault();
+    // Ctrl with Alt is AltGr typing a character, which must not reach the text area as well.
+    const shortcut = event.metaKey || (event.ctrlKey && !event.altKey);
+    if (taken && !shortcut) event.preventDefault();
   });
 
   function pushText(text) {

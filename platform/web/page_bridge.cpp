@@ -21,8 +21,8 @@ EM_JS(double, slau_now_ms, (), {
 EM_JS(int, slau_visible, (), {
   return document.visibilityState !== 'hidden';
 });
-EM_JS(void, slau_draw_rows, (const void* rgba, int first_row, int rows), {
-  Module.slauPage.drawRows(rgba, first_row, rows);
+EM_JS(void, slau_draw_rows, (const void* rgba, int first_row, int rows, int phase), {
+  Module.slauPage.drawRows(rgba, first_row, rows, phase);
 });
 EM_JS(void, slau_offer_picture, (const void* rgb, int width, int height), {
   Module.slauPage.offerPicture(rgb, width, height);
@@ -69,8 +69,9 @@ bool Visible() {
   return slau_visible() != 0;
 }
 
-void DrawRows(const std::uint32_t* rgba, int first_row, int rows) {
-  slau_draw_rows(rgba, first_row, rows);
+void DrawRows(const std::uint32_t* rgba, int first_row, int rows, bool characters_shown,
+              bool cursor_shown) {
+  slau_draw_rows(rgba, first_row, rows, (characters_shown ? 1 : 0) | (cursor_shown ? 2 : 0));
 }
 
 void OfferPicture(const RgbPicture& picture) {

@@ -39,8 +39,10 @@ bool WaitForEvent(int timeout_ms);
 double NowMs();
 bool Visible();
 
-// Rows of the 640x400 canvas from first_row on: rows x 640 pixels of 32-bit RGBA.
-void DrawRows(const std::uint32_t* rgba, int first_row, int rows);
+// Rows of the 640x400 canvas from first_row on: rows x 640 pixels of 32-bit RGBA, in the blink
+// phase given (which the page keeps for its tests).
+void DrawRows(const std::uint32_t* rgba, int first_row, int rows, bool characters_shown,
+              bool cursor_shown);
 // The picture key: the picture offered as a PNG download named after the moment.
 void OfferPicture(const RgbPicture& picture);
 

@@ -223,7 +223,8 @@ void WebPlatform::Draw(BlinkPhase phase, bool blink_step) {
     shown_.colours[i] = next_.colours[i];
     rgba_[i] = pixels[next_.colours[i] & 15];
   }
-  page::DrawRows(rgba_.data() + begin, first, last - first + 1);
+  page::DrawRows(rgba_.data() + begin, first, last - first + 1, phase.characters_shown,
+                 phase.cursor_shown);
 }
 
 }  // namespace slau
