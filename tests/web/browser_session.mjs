@@ -1,0 +1,365 @@
+#!/usr/bin/env node
+// The browser edition in headless chromium. A scripted session types its keys into the page and
+// compares the canvas, pixel for pixel, with the picture that the headless program gives for the
+// same keys: the menu, a linear system, a fit with its graph, the picture key's download, the
+// previous graph, the files kept over a reload, a file of points, the end of the program and a
+// new start, and the page on a phone's screen. Then the page's own figures: its size, the time
+// to the first frame, and what it costs while it waits for a key.
+//
+//   node browser_session.mjs --html build-web/slau.html --slau build/slau [--figures FILE]
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { startChromium } from './chromium.mjs';
+import { comparePictures, decodePng } from './png.mjs';
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) {
+  options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+}
+if (!options.html || !options.slau) {
+  console.error('usage: browser_session.mjs --html slau.html --slau SLAU [--figures FILE]');
+  process.exit(2);
+}
+const htmlPath = path.resolve(options.html);
+const slauPath = path.resolve(options.slau);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'slau-browser-'));
+const figures = {};
+const failures = [];
+
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failures.push(name);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The headless program with the same keys, in a folder of its own: its last screen as a picture
+// and the files it left there.
+let headlessRuns = 0;
+function headless(keys, extra = []) {
+  const folder = path.join(work, `headless-${++headlessRuns}`);
+  fs.mkdirSync(folder);
+  const picture = path.join(folder, 'screen.png');
+  const run = spawnSync(slauPath, ['--headless', '--keys', keys, '--dump', '/dev/null',
+                                   '--dump-png', picture, ...extra], { cwd: folder });
+  // 1 is the end after the fatal report, which some sessions reach on purpose.
+  if (run.status !== 0 && run.status !== 1) {
+    throw new Error(`headless run of ${keys}: status ${run.status}: ${run.stderr}`);
+  }
+  const file = (name) => {
+    const at = path.join(folder, name);
+    return fs.existsSync(at) ? fs.readFileSync(at) : null;
+  };
+  return { picture: decodePng(fs.readFileSync(picture)), file };
+}
+
+// The key notation of the command line, split into its keys.
+function keysOf(notation) {
+  const keys = [];
+  for (let i = 0; i < notation.length;) {
+    if (notation[i] === '{') {
+      const end = notation.indexOf('}', i);
+      keys.push(notation.slice(i, end + 1));
+      i = end + 1;
+    } else {
+      const character = String.fromCodePoint(notation.codePointAt(i));
+      keys.push(character);
+      i += character.length;
+    }
+  }
+  return keys;
+}
+const kNamedKeys = { '{Enter}': 'Enter', '{Esc}': 'Escape', '{Up}': 'ArrowUp',
+                     '{Down}': 'ArrowDown', '{Left}': 'ArrowLeft', '{Right}': 'ArrowRight',
+                     '{End}': 'End', '{Backspace}': 'Backspace', '{F12}': 'F12' };
+// What the Cyrillic layout types on the keys of the Latin letters that the tests use.
+const kCyrillicKeys = { 'н': 'KeyY', 'т': 'KeyN' };
+
+async function waitIdle(page) {
+  await page.waitForFunction(() => {
+    const p = Module.slauPage;
+    return p.events.length === 0 && p.wake !== null;
+  }, { timeout: 10000 });
+}
+
+// Types the keys as a person would: named keys and Latin ones as real key presses, Cyrillic
+// ones as the key-down events of a Russian layout, or every character as text input (what a
+// soft keyboard or an input method sends) when asText.
+async function type(page, notation, { asText = false } = {}) {
+  for (const key of keysOf(notation)) {
+    if (kNamedKeys[key]) {
+      await page.keyboard.press(kNamedKeys[key]);
+    } else if (asText) {
+      await page.keyboard.sendCharacter(key);
+    } else if (key.charCodeAt(0) < 128) {
+      await page.keyboard.press(key);
+    } else {
+      await page.evaluate((k, code) => document.dispatchEvent(
+          new KeyboardEvent('keydown', { key: k, code, bubbles: true, cancelable: true })),
+                          key, kCyrillicKeys[key] || '');
+    }
+  }
+  await waitIdle(page);
+}
+
+// The canvas as RGB, read while both blinking parts show, as the pictures show them.
+async function canvasPicture(page) {
+  await waitIdle(page);
+  for (let attempt = 0; attempt < 40; ++attempt) {
+    const shot = await page.evaluate(() => {
+      if (Module.slauPage.phase !== 3) return null;
+      const canvas = document.getElementById('console');
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      let text = '';
+      for (let i = 0; i < pixels.data.length; i += 4) {
+        text += String.fromCharCode(pixels.data[i], pixels.data[i + 1], pixels.data[i + 2]);
+      }
+      return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
+    });
+    if (shot) return { width: shot.width, height: shot.height, rgb: Buffer.from(shot.rgb, 'base64') };
+    await sleep(50);
+  }
+  throw new Error('the canvas never showed both blinking parts');
+}
+
+async function expectScreen(page, name, keys, extra = []) {
+  const result = comparePictures(await canvasPicture(page), headless(keys, extra).picture);
+  check(name, result.differing === 0,
+        result.differing === 0 ? '' : `${result.differing} pixels differ ${result.note}`);
+  (figures.comparisons ||= []).push({ screen: name, differing: result.differing });
+}
+
+async function open(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && Module.slauPage &&
+                                    Module.slauPage.stats.firstFrameMs !== null,
+                             { timeout: 10000 });
+  return page.evaluate(() => Module.slauPage.stats.firstFrameMs);
+}
+
+async function pageFile(page, name) {
+  const bytes = await page.evaluate((n) => {
+    try {
+      return Array.from(FS.readFile('/slau/' + n));
+    } catch {
+      return null;
+    }
+  }, name);
+  return bytes && Buffer.from(bytes);
+}
+
+async function waitForDownload(folder) {
+  for (let attempt = 0; attempt < 100; ++attempt) {
+    const names = fs.readdirSync(folder).filter((n) => /^slau-\d{8}-\d{6}\.png$/.test(n));
+    if (names.length) return path.join(folder, names[0]);
+    await sleep(50);
+  }
+  return null;
+}
+
+const kLinear = '{Enter}2{Enter}2{Enter}3{Enter}8{Enter}1{Enter}-1{Enter}-1{Enter}';
+const kPointsTyped = '{Down}{Enter}0{Enter}1{Enter}1{Enter}3{Enter}2{Enter}5{End}';
+const kFit = 'n1{Enter}ynyay';
+const kGraph = '{Left}{Enter}';
+const kPrevious = 'x{Left}{Enter}p';
+
+const { browser, stop } = await startChromium();
+try {
+  figures.sizeBytes = fs.statSync(htmlPath).size;
+  check('slau.html is at most 1 MB', figures.sizeBytes <= 1000000, `${figures.sizeBytes} bytes`);
+
+  const url = pathToFileURL(htmlPath).href;
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => check('no error on the page', false, error.message));
+  await page.setViewport({ width: 1400, height: 900 });
+  const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  figures.firstFrameMs = await open(page, url);
+  check('the first frame from file://', figures.firstFrameMs < 3000, `${figures.firstFrameMs} ms`);
+  check('the page has storage from file://',
+        await page.evaluate(() => Module.slauPage.storage) === 'kept');
+  await expectScreen(page, 'menu', '');
+  const scale = await page.evaluate(() => {
+    const box = document.getElementById('console').getBoundingClientRect();
+    return { width: box.width * devicePixelRatio, height: box.height * devicePixelRatio };
+  });
+  check('the console is scaled by a whole factor',
+        scale.width % 640 === 0 && scale.width / 640 === scale.height / 400,
+        `${scale.width}x${scale.height} pixels`);
+
+  // The linear system typed as text input; the answer "no" as the Cyrillic layout's key.
+  await page.click('#console');
+  await type(page, kLinear, { asText: true });
+  await expectScreen(page, 'linear system: entered, the question', kLinear);
+  await type(page, 'т');
+  await expectScreen(page, 'linear system: the roots', kLinear + 'т');
+  await type(page, '{Enter}');
+
+  // The fit and its graph, typed as key presses, then the picture key.
+  let keys = kLinear + 'т{Enter}' + kPointsTyped + kFit;
+  await type(page, kPointsTyped + kFit);
+  await expectScreen(page, 'fit: the results', keys);
+  keys += kGraph;
+  await type(page, kGraph);
+  await expectScreen(page, 'fit: the graph', keys);
+  const graph = headless(keys);
+  await page.keyboard.press('F12');
+  const download = await waitForDownload(downloads);
+  check('the picture key downloads a PNG', download !== null);
+  if (download) {
+    const result = comparePictures(decodePng(fs.readFileSync(download)), graph.picture);
+    check('the downloaded picture is the headless picture of the graph', result.differing === 0,
+          `${result.differing} pixels differ ${result.note}`);
+  }
+  await waitIdle(page);
+  for (const name of ['EKR1', 'EKR2']) {
+    const kept = await pageFile(page, name);
+    check(`${name} as the headless program writes it`, kept !== null && kept.equals(graph.file(name)));
+  }
+  keys += kPrevious;
+  await type(page, kPrevious);
+  await expectScreen(page, 'fit: the previous graph', keys);
+  const lastGraph = headless(keys);
+
+  // Reloaded, the page finds the files of the last graph in the browser's storage.
+  figures.firstFrameAfterReloadMs = await open(page, url);
+  for (const name of ['EKR1', 'EKR2']) {
+    const kept = await pageFile(page, name);
+    check(`${name} kept over a reload`, kept !== null && kept.equals(lastGraph.file(name)));
+  }
+
+  // A file of points chosen on the page types them as --points does, then the fit and a
+  // previous graph of the new run.
+  const pointsFile = path.join(work, 'points.csv');
+  fs.writeFileSync(pointsFile, 'X;Y\n0;1\n1;3\n2;5\n');
+  const chooser = await page.$('#points-file');
+  await chooser.uploadFile(pointsFile);
+  await page.waitForFunction(() => Module.slauPage.stats.frames > 1, { timeout: 10000 });
+  await expectScreen(page, 'points from a file', '', ['--points', pointsFile]);
+  await type(page, kFit + kGraph + kPrevious);
+  await expectScreen(page, 'points from a file: fit and previous graph', kFit + kGraph + kPrevious,
+                     ['--points', pointsFile]);
+
+  // A file that does not fit says why on the page and leaves the program as it was.
+  const badFile = path.join(work, 'bad.txt');
+  fs.writeFileSync(badFile, '1 2 3\n');
+  await (await page.$('#points-file')).uploadFile(badFile);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '',
+                             { timeout: 10000 });
+  const said = await page.evaluate(() => document.getElementById('message').textContent);
+  const refused = spawnSync(slauPath, ['--headless', '--points', 'bad.txt'], { cwd: work });
+  check('a file that does not fit is refused as the command line refuses it',
+        said === refused.stderr.toString().trim().replace(/^slau: /, ''), said);
+  await expectScreen(page, 'the program goes on after a refused file', kFit + kGraph + kPrevious,
+                     ['--points', pointsFile]);
+
+  // The exit item: the farewell, the fatal report (no NMG.EXE in a browser), the end.
+  await type(page, 'x{Right}{Enter}');
+  keys = '{Up}{Enter}';
+  await type(page, keys);
+  await expectScreen(page, 'the farewell', keys);
+  keys += '{Enter}';
+  await type(page, '{Enter}');
+  await expectScreen(page, 'the fatal report', keys);
+  await sleep(400);  // the report drops the keys typed in its first 300 ms
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  const report = await page.evaluate(() => document.getElementById('ended-report').textContent);
+  check('the page says the program has ended, with the report', report ===
+        'File not found in RunProgramFile', report);
+  await page.click('#start-again');
+  await page.waitForSelector('#ended[hidden]', { hidden: true, timeout: 10000 });
+  await expectScreen(page, 'started again', '');
+
+  // Waiting at the menu: nothing blinks, so no timer and no frame.
+  const before = await page.evaluate(() => ({ ...Module.slauPage.stats }));
+  const metricsBefore = await page.metrics();
+  await sleep(10000);
+  const after = await page.evaluate(() => ({ ...Module.slauPage.stats }));
+  const metricsAfter = await page.metrics();
+  figures.idle10s = {
+    programMs: after.busyMs - before.busyMs,
+    timerWakeups: after.timerWakeups - before.timerWakeups,
+    frames: after.frames - before.frames,
+    pageTaskMs: (metricsAfter.TaskDuration - metricsBefore.TaskDuration) * 1000,
+    pageScriptMs: (metricsAfter.ScriptDuration - metricsBefore.ScriptDuration) * 1000,
+  };
+  check('no timer and no frame while the menu waits', figures.idle10s.timerWakeups === 0 &&
+        figures.idle10s.frames === 0, JSON.stringify(figures.idle10s));
+
+  // Waiting in a number field: the cursor blinks, one timer for each of its steps.
+  await type(page, '{Enter}');
+  const blinkBefore = await page.evaluate(() => ({ ...Module.slauPage.stats }));
+  await sleep(2000);
+  const blinkAfter = await page.evaluate(() => ({ ...Module.slauPage.stats }));
+  figures.blinking2s = {
+    programMs: blinkAfter.busyMs - blinkBefore.busyMs,
+    timerWakeups: blinkAfter.timerWakeups - blinkBefore.timerWakeups,
+    frames: blinkAfter.frames - blinkBefore.frames,
+  };
+  // 70 frames a second, a step every 8: 17.5 steps in two seconds.
+  check('the cursor blinks at its pace', Math.abs(figures.blinking2s.frames - 17.5) <= 2,
+        JSON.stringify(figures.blinking2s));
+
+  const loads = [];
+  for (let i = 0; i < 5; ++i) loads.push(await open(page, url));
+  figures.firstFrameMedianOf5Ms = loads.sort((a, b) => a - b)[2];
+  await page.close();
+
+  // Served by a web server rather than opened from disk.
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(fs.readFileSync(htmlPath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const served = await browser.newPage();
+  figures.firstFrameServedMs = await open(served, `http://127.0.0.1:${server.address().port}/`);
+  await expectScreen(served, 'menu, served', '');
+  check('the page has storage when served',
+        await served.evaluate(() => Module.slauPage.storage) === 'kept');
+  await served.close();
+  server.close();
+
+  // A phone: the console scaled down whole, the row of keys under it, the system keyboard on a
+  // tap of the screen.
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                            hasTouch: true });
+  await open(phone, url);
+  const layout = await phone.evaluate(() => {
+    const box = document.getElementById('console').getBoundingClientRect();
+    const row = getComputedStyle(document.getElementById('touch-keys')).display;
+    return { width: box.width, height: box.height, row };
+  });
+  check('a phone shows the whole console, scaled', layout.width <= 390 && layout.width > 380 &&
+        Math.abs(layout.width / layout.height - 1.6) < 0.01, JSON.stringify(layout));
+  check('a phone shows the row of keys', layout.row === 'flex', layout.row);
+  await phone.tap('#touch-keys [data-key="ArrowDown"]');
+  await phone.tap('#touch-keys [data-key="Enter"]');
+  await waitIdle(phone);
+  await phone.tap('#console');
+  check('a tap on the screen brings up the keyboard',
+        await phone.evaluate(() => document.activeElement.id === 'typing'));
+  await type(phone, '5', { asText: true });
+  await phone.tap('#touch-keys [data-key="Enter"]');
+  await phone.tap('#touch-keys [data-key="Backspace"]');
+  await expectScreen(phone, 'the row of keys and the system keyboard', '{Down}{Enter}5{Enter}{Backspace}');
+  await phone.close();
+} catch (error) {
+  check('the session ran to its end', false, error.stack || String(error));
+} finally {
+  await stop();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+
+console.log(JSON.stringify(figures, null, 2));
+if (options.figures) fs.writeFileSync(options.figures, JSON.stringify(figures, null, 2) + '\n');
+if (failures.length) {
+  console.log(`${failures.length} of the checks failed`);
+  process.exit(1);
+}
