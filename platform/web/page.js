@@ -14,6 +14,7 @@
   const kUploadFolder = '/upload';
   const kLargestFile = 1 << 20;  // no table of 48 points or 10 equations is near this
   const kMessageMs = 3000;
+  const kStorageWaitMs = 3000;
 
   const russian = /^ru\b/i.test(navigator.language || '');
   const kTexts = russian ? {
@@ -221,8 +222,10 @@
     if (taken && !shortcut) event.preventDefault();
   });
 
+  // More than a person types or pastes at once is cut, so that a stray paste costs little.
+  const kLongestText = 4096;
   function pushText(text) {
-    if (text) push({ kind: kEvent.text, text: text });
+    if (text) push({ kind: kEvent.text, text: text.slice(0, kLongestText) });
   }
   // A soft keyboard or an input method types into the hidden text area; what it typed goes to
   // the program and the area stays empty.
@@ -258,20 +261,22 @@
     event.preventDefault();
   });
 
-  // Touch: a tap on the screen brings up the system keyboard; the row of keys gives what a soft
-  // keyboard lacks.
-  canvas.addEventListener('click', () => typing.focus({ preventScroll: true }));
+  // Touch: the text area lies over the screen, so a tap on the screen focuses it and brings up
+  // the system keyboard; the row of keys gives what a soft keyboard lacks. A key of the row
+  // leaves the focus where it is, and the soft keyboard up.
   for (const button of document.querySelectorAll('#touch-keys button')) {
     button.addEventListener('pointerdown', (event) => {
-      event.preventDefault();  // the focus stays where it is, and so does the soft keyboard
+      event.preventDefault();
       pushKey(button.dataset.key, '', 0, false);
     });
+    button.addEventListener('mousedown', (event) => event.preventDefault());
   }
 
   // Files of numbers, chosen or dropped on the page, are typed as the command line's --points
   // and --system would type them.
   function enterFile(file, kind) {
-    const name = (file.name || 'file').replace(/\//g, '_');
+    let name = (file.name || '').replace(/\//g, '_');
+    if (name === '' || name === '.' || name === '..') name = 'file';
     if (file.size > kLargestFile) {
       showFor(kTexts.tooLarge(name), 0);
       return;
@@ -280,7 +285,7 @@
       const path = kUploadFolder + '/' + name;
       FS.writeFile(path, new Uint8Array(buffer));
       push({ kind: kind, text: path });
-    }, (error) => showFor(name + ': ' + error, 0));
+    }).catch((error) => showFor(name + ': ' + error, 0));
   }
   function chooser(inputId, labelId, label, kind) {
     $(labelId).textContent = label;
@@ -346,15 +351,22 @@
       return;
     }
     FS.chdir(kProgramFolder);
-    addRunDependency('slau-storage');
-    FS.syncfs(true, (error) => {
-      if (error) {
-        noStorage();
-      } else {
+    // The program starts once the stored files are in its folder, or without them when the
+    // browser's storage does not answer in time (another page of ours may hold it).
+    let waiting = true;
+    const start = (kept) => {
+      if (!waiting) return;
+      waiting = false;
+      if (kept) {
         page.storage = 'kept';
+      } else {
+        noStorage();
       }
       removeRunDependency('slau-storage');
-    });
+    };
+    addRunDependency('slau-storage');
+    FS.syncfs(true, (error) => start(!error));
+    setTimeout(() => start(false), kStorageWaitMs);
   }];
   Module.onRuntimeInitialized = function () {
     page.ready = true;
