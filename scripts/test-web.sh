@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser edition: builds build-web/slau.html without the network (emscripten must fetch
-# nothing), then runs it in headless chromium, each screen compared with the headless program of
-# a native build. Prints the figures (size, first frame, idle cost, comparisons) as JSON.
+# nothing), checks that it reads the numbers of files as the native build does, then runs it in
+# headless chromium, each screen compared with the headless program of a native build. Prints
+# the figures (size, first frame, idle cost, comparisons) as JSON.
 #   scripts/test-web.sh [NATIVE_BUILD_DIR (build)] [FIGURES_FILE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,7 @@ else
 fi
 cmake --preset web
 "${offline[@]}" cmake --build --preset web
+scripts/check-web-numbers.sh
 
 timeout 600 node tests/web/browser_session.mjs --html build-web/slau.html --slau "$native/slau" \
   ${figures:+--figures "$figures"}

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <version>
 
@@ -18,7 +19,8 @@ std::errc ReadDouble(const std::string& number, double& wide) {
   char* end = nullptr;
   errno = 0;
   wide = std::strtod(number.c_str(), &end);
-  if (errno == ERANGE) return std::errc::result_out_of_range;
+  // strtod also says ERANGE for a subnormal result, which from_chars gives as it is.
+  if (errno == ERANGE && (wide == 0 || std::isinf(wide))) return std::errc::result_out_of_range;
   return end == number.c_str() + number.size() ? std::errc() : std::errc::invalid_argument;
 #endif
 }
