@@ -49,7 +49,8 @@
     wake: null,
     timer: 0,
     ready: false,
-    storage: 'none',  // 'kept' once the browser's storage holds the program's folder
+    storage: 'pending',  // 'kept' once the browser's storage holds the program's folder, or 'none'
+    storageReady: Promise.resolve(),
     messageTimer: 0,
     phase: 3,  // of the canvas: 1 blinking characters shown, 2 the cursor shown
     // Figures the page keeps of itself: when the first frame came, how often and how long the
@@ -105,7 +106,10 @@
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, rows * kWidth * 4);
     context.putImageData(new ImageData(pixels, kWidth, rows), 0, firstRow);
     ++page.stats.frames;
-    if (page.stats.firstFrameMs === null) page.stats.firstFrameMs = performance.now();
+    if (page.stats.firstFrameMs === null) {
+      page.stats.firstFrameMs = performance.now();
+      performance.mark('slau-first-frame');
+    }
   };
 
   function two(n) {
@@ -144,11 +148,13 @@
   };
 
   page.saveStorage = function () {
-    if (page.storage !== 'kept') return Promise.resolve(0);
-    return new Promise((resolve) => {
-      FS.syncfs(false, (error) => {
-        if (error) noStorage();
-        resolve(error ? 0 : 1);
+    return page.storageReady.then(() => {
+      if (page.storage !== 'kept') return 0;
+      return new Promise((resolve) => {
+        FS.syncfs(false, (error) => {
+          if (error) noStorage();
+          resolve(error ? 0 : 1);
+        });
       });
     });
   };
@@ -339,7 +345,9 @@
   document.addEventListener('visibilitychange', () => push({ kind: kEvent.wake }));
 
   // The program's folder, in the browser's storage where the page has some: EKR1 and EKR2 of the
-  // last graph stay there when the page is closed or reloaded.
+  // last graph stay there when the page is closed or reloaded. The program starts at once: it
+  // reads those files only after it has written them itself, and it writes them (saveStorage)
+  // only once the stored ones are in its folder, or the browser's storage did not answer in time.
   Module.preRun = [function () {
     FS.mkdir(kProgramFolder);
     FS.mkdir(kUploadFolder);
@@ -348,25 +356,26 @@
     } catch (error) {
       FS.chdir(kProgramFolder);
       noStorage();
+      page.storageReady = Promise.resolve();
       return;
     }
     FS.chdir(kProgramFolder);
-    // The program starts once the stored files are in its folder, or without them when the
-    // browser's storage does not answer in time (another page of ours may hold it).
-    let waiting = true;
-    const start = (kept) => {
-      if (!waiting) return;
-      waiting = false;
-      if (kept) {
-        page.storage = 'kept';
-      } else {
-        noStorage();
-      }
-      removeRunDependency('slau-storage');
-    };
-    addRunDependency('slau-storage');
-    FS.syncfs(true, (error) => start(!error));
-    setTimeout(() => start(false), kStorageWaitMs);
+    page.storageReady = new Promise((resolve) => {
+      let waiting = true;
+      const ready = (kept) => {
+        if (!waiting) return;
+        waiting = false;
+        if (kept) {
+          page.storage = 'kept';
+        } else {
+          noStorage();
+        }
+        performance.mark('slau-storage-ready');
+        resolve();
+      };
+      FS.syncfs(true, (error) => ready(!error));
+      setTimeout(() => ready(false), kStorageWaitMs);
+    });
   }];
   Module.onRuntimeInitialized = function () {
     page.ready = true;

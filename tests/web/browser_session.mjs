@@ -132,12 +132,16 @@ async function expectScreen(page, name, keys, extra = []) {
   (figures.comparisons ||= []).push({ screen: name, differing: result.differing });
 }
 
+// Opens the page; the time to its first frame, once the stored files are in place too.
 async function open(page, url) {
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.slauPage &&
                                     Module.slauPage.stats.firstFrameMs !== null,
                              { timeout: 10000 });
-  return page.evaluate(() => Module.slauPage.stats.firstFrameMs);
+  return page.evaluate(async () => {
+    await Module.slauPage.storageReady;
+    return Module.slauPage.stats.firstFrameMs;
+  });
 }
 
 async function pageFile(page, name) {
@@ -180,6 +184,8 @@ try {
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
   figures.firstFrameMs = await open(page, url);
+  figures.storageReadyMs = await page.evaluate(
+      () => performance.getEntriesByName('slau-storage-ready')[0].startTime);
   check('the first frame from file://', figures.firstFrameMs < 3000, `${figures.firstFrameMs} ms`);
   check('the page has storage from file://',
         await page.evaluate(() => Module.slauPage.storage) === 'kept');
