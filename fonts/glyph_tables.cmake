@@ -1,9 +1,6 @@
 # The glyph tables of console/glyph_tables.h, generated from the system's console fonts when the
 # program is built (Debian package console-setup-linux), so that no font file is read at run time.
 
-if(NOT CMAKE_CROSSCOMPILING)
-  find_package(ZLIB REQUIRED)
-endif()
 set(SLAU_CONSOLE_FONTS /usr/share/consolefonts CACHE PATH "Folder of the PSF console fonts")
 set(slau_font8 ${SLAU_CONSOLE_FONTS}/FullCyrSlav-VGA8.psf.gz)
 set(slau_font16 ${SLAU_CONSOLE_FONTS}/FullCyrSlav-VGA16.psf.gz)

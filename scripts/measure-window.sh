@@ -51,7 +51,7 @@ echo "== CPU while waiting for a key ($slau --window on Xvfb $display)"
 (cd "$work" && DISPLAY=$display exec "$slau" --window </dev/null >"$work/slau.log" 2>&1) &
 slau_pid=$!
 pids+=("$slau_pid")
-window=$(x search --sync --onlyvisible --name '^slau$' | head -n 1)
+window=$(x search --sync --onlyvisible --class '^slau$' | head -n 1)
 sleep 0.5
 awk '{ printf "start to the waiting menu: %.3f ms on the CPU\n", $1 / 1e6 }' "/proc/$slau_pid/schedstat"
 measure "$slau_pid" "the menu (nothing blinks)"
@@ -65,7 +65,7 @@ fake=$((${display#:} + 100))
 (cd "$work" && exec xtrace -d "$display" -D ":$fake" -n -o "$work/trace" -- "$slau" --window \
   </dev/null >"$work/xtrace.log" 2>&1) &
 pids+=($!)
-window=$(x search --sync --onlyvisible --name '^slau$' | head -n 1)
+window=$(x search --sync --onlyvisible --class '^slau$' | head -n 1)
 pids+=("$(x getwindowpid "$window")")
 sleep 0.5
 images() { grep -c -E 'PutImage' "$work/trace" || true; }

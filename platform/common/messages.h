@@ -1,6 +1,7 @@
 #pragma once
-// Every text the command line shows the user: the help, the version and the one-line messages
-// of refusals and failures, gathered in one place so that they can be translated together.
+// Every text the command line shows the user: the help, the version, the one-line messages of
+// refusals and failures and the terminal's size notice, gathered in one place and translated
+// together (po/). Each is in the character set of the user's locale.
 // A name or text that came from outside goes through Printable first: a message never carries
 // control characters or bytes that are not UTF-8.
 
@@ -78,6 +79,25 @@ std::string CannotWriteDump(std::string_view target, int error_number);
 // error_number 0: the encoder failed without a system error.
 std::string CannotWritePicture(std::string_view path, int error_number);
 std::string CannotWriteRecord(std::string_view path, int error_number);
+
+// Why the terminal cannot be the console.
+std::string NotATerminal();
+std::string NoTerminalType();
+std::string TerminalModesUnreadable();
+std::string UnknownTerminalType(std::string_view term);
+std::string TerminalCannotPlaceCursor(std::string_view term);
+std::string LocaleNotInstalled(std::string_view locale);
+std::string LocaleNotSupported(std::string_view locale, std::string_view charset);
+std::string LocaleCannotShowRussian(std::string_view locale, std::string_view charset);
+// The notice of a terminal smaller than the screen, as characters: it is drawn on the terminal.
+std::u32string TerminalTooSmall(std::u32string_view needed_size);
+
+// Why the window cannot be the console.
+std::string WindowNotBuiltIn();
+std::string WindowModuleNotLoaded(std::string_view reason);
+std::string WindowModuleOfAnotherBuild(std::string_view path);
+// display: the X display named by the environment, or empty.
+std::string WindowCannotOpen(std::string_view reason, std::string_view display);
 
 // How the run ended.
 std::string FatalReport(std::string_view report_utf8);

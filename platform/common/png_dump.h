@@ -4,11 +4,9 @@
 
 #include "console/display.h"
 #include "platform/common/display_picture.h"
+#include "platform/common/png_encoder.h"
 
 namespace slau {
-
-// The picture as the bytes of a PNG file; false when the encoder failed.
-bool EncodePng(const RgbPicture& picture, std::string& bytes);
 
 // Writes the display as a person sees it (see DisplayPicture) to a PNG file; false with a
 // one-line reason when the file cannot be written.

@@ -23,10 +23,12 @@
 #include "platform/common/png_dump.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/scripted_keys.h"
+#include "platform/common/translation.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/launch/program_files.h"
+#include "platform/launch/window_loader.h"
 #include "platform/terminal/terminal_platform.h"
 #include "platform/terminal/terminal_restore.h"
-#include "platform/window/window_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -109,6 +111,7 @@ bool HasGraphicalDisplay() {
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   OccupyClosedStandardStreams();
   std::set_terminate(EndOnUncaughtException);
+  SetUpTranslation(LocaleDirectory());
 
   std::string error;
   const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -178,7 +181,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
       if (line->console == ConsoleChoice::kDefault && !HasGraphicalDisplay()) {
         return Refuse(messages::NoTerminalAndNoDisplay());
       }
-      base = CreateWindowPlatform(error);
+      base = OpenWindowPlatform(error);
       if (!base) return Refuse(error);
       break;
   }

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "platform/common/messages.h"
+
 namespace slau {
 namespace {
 
@@ -54,12 +56,12 @@ const std::string& ColourString(const char* name, short colour,
 std::optional<TerminalDescription> DescribeTerminal(const char* term, std::string& error) {
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
-    error = std::string("unknown terminal type TERM=") + term;
+    error = messages::UnknownTerminalType(term);
     return std::nullopt;
   }
   if (Capability("cup") == nullptr || tigetflag("hc") > 0) {
     del_curterm(cur_term);
-    error = std::string("the terminal TERM=") + term + " cannot place the cursor";
+    error = messages::TerminalCannotPlaceCursor(term);
     return std::nullopt;
   }
 

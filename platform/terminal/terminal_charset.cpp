@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console/cp866.h"
+#include "platform/common/messages.h"
 
 namespace slau {
 namespace {
@@ -91,23 +92,22 @@ std::optional<TerminalCharset> TakeTerminalCharset(std::string& error) {
     // Not installed: a UTF-8 name still tells what the terminal expects.
     if (!NamesUtf8(wanted) || (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr &&
                                std::setlocale(LC_CTYPE, "C.utf8") == nullptr)) {
-      error = "the locale " + std::string(wanted) +
-              " is not installed: use a UTF-8 locale, e.g. LC_ALL=C.UTF-8";
+      error = messages::LocaleNotInstalled(wanted);
       return std::nullopt;
     }
   }
   TerminalCharset charset;
   charset.name = nl_langinfo(CODESET);
-  const auto refuse = [&](std::string_view why) {
-    error = "the locale " + std::string(wanted) + " (character set " + charset.name + ") " +
-            std::string(why) + ": use a UTF-8 locale, e.g. LC_ALL=C.UTF-8";
+  const auto refuse = [&](std::string message) {
+    error = std::move(message);
     return std::nullopt;
   };
   charset.input.utf8 = NamesUtf8(charset.name);
-  if (!charset.input.utf8 && MB_CUR_MAX > 1) return refuse("is not supported");
+  if (!charset.input.utf8 && MB_CUR_MAX > 1)
+    return refuse(messages::LocaleNotSupported(wanted, charset.name));
   for (int code = 0; code < 256; ++code) {
     if (ScreensShow(code) && !Encode(kCp866Glyphs[code])) {
-      return refuse("cannot show Russian texts");
+      return refuse(messages::LocaleCannotShowRussian(wanted, charset.name));
     }
   }
   if (!charset.input.utf8) {

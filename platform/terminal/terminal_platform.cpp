@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "console/cp866.h"
+#include "platform/common/messages.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/screen_picture.h"
 #include "platform/terminal/graphics_question.h"
@@ -372,12 +373,9 @@ class TerminalPlatform final : public Platform {
     size += U" \u00D7 ";
     size += Digits(rows_);
     size += U')';
-    const std::u32string lines[] = {
-        U"\u041E\u043A\u043D\u043E \u0442\u0435\u0440\u043C\u0438\u043D\u0430\u043B\u0430 "
-        U"\u043C\u0430\u043B\u043E: \u043D\u0443\u0436\u043D\u043E 80 \u00D7 25",
-        U"The terminal is too small: 80 \u00D7 25 needed", size};
-    const int top = std::max(0, (rows_ - 3) / 2);
-    for (int i = 0; i < 3; ++i) {
+    const std::u32string lines[] = {messages::TerminalTooSmall(U"80 \u00D7 25"), size};
+    const int top = std::max(0, (rows_ - 2) / 2);
+    for (int i = 0; i < 2; ++i) {
       std::u32string line = lines[i];
       if (static_cast<int>(line.size()) > columns_) line.resize(static_cast<std::size_t>(columns_));
       const int column = std::max(0, (columns_ - static_cast<int>(line.size())) / 2);
@@ -420,19 +418,19 @@ class TerminalPlatform final : public Platform {
 
 std::unique_ptr<Platform> CreateTerminalPlatform(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error = "standard input and output are not a terminal";
+    error = messages::NotATerminal();
     return nullptr;
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    error = "TERM is not set, so the terminal type is unknown";
+    error = messages::NoTerminalType();
     return nullptr;
   }
   std::optional<TerminalCharset> charset = TakeTerminalCharset(error);
   if (!charset) return nullptr;
   termios shell_modes{};
   if (tcgetattr(STDOUT_FILENO, &shell_modes) != 0) {
-    error = "the terminal modes cannot be read";
+    error = messages::TerminalModesUnreadable();
     return nullptr;
   }
   std::optional<TerminalDescription> description = DescribeTerminal(term, error);

@@ -14,7 +14,12 @@
 #include "platform/common/pc_palette.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/screen_picture.h"
+<<<<<<< HEAD
 #include "platform/common/text_input_keys.h"
+=======
+#include "platform/common/translation.h"
+#include "platform/window/window_blink.h"
+>>>>>>> 383d235 (Load only what a run uses: the window and SDL2 are a module that window runs load; a PNG encoder of our own on zlib instead of libpng; the command line's messages through gettext, with a Russian translation)
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scaling.h"
 
@@ -71,10 +76,8 @@ bool WindowPlatform::OpenWindow(std::string& error) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("the window cannot be opened: ") + SDL_GetError();
-    if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
-      error += std::string(" (DISPLAY=") + display + ")";
-    }
+    const char* display = std::getenv("DISPLAY");
+    error = messages::WindowCannotOpen(SDL_GetError(), display != nullptr ? display : "");
     SDL_Quit();  // what the attempt set up (its message bus connection) goes too
     return false;
   }
@@ -87,7 +90,7 @@ bool WindowPlatform::OpenWindow(std::string& error) {
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kFrameWidth * scale, kFrameHeight * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
-    error = std::string("the window cannot be opened: ") + SDL_GetError();
+    error = messages::WindowCannotOpen(SDL_GetError(), "");
     SDL_Quit();
     return false;
   }
@@ -148,7 +151,7 @@ FileError WindowPlatform::RunProgramFile(const std::string& path) {
   Close();
   const FileError error = ExecProgramFile(path);
   // Still here: the program could not be started. The window comes back as it was.
-  if (std::string reason; !OpenWindow(reason)) std::cerr << "slau: " << reason << '\n';
+  if (std::string reason; !OpenWindow(reason)) std::cerr << messages::Line(reason);
   return error;
 }
 
@@ -229,7 +232,8 @@ void WindowPlatform::TakePicture() {
   const std::string message = result.error_number == 0
                                   ? messages::PictureSaved(result.name)
                                   : messages::PictureNotSaved(result.error_number);
-  SDL_SetWindowTitle(window_, (std::string(kTitle) + ": " + message).c_str());
+  // SDL takes the title in UTF-8, the message is in the locale's character set.
+  SDL_SetWindowTitle(window_, (std::string(kTitle) + ": " + Utf8OfMessage(message)).c_str());
   title_restore_at_ms_ = SDL_GetTicks64() + kTitleMessageMs;
 }
 
@@ -320,10 +324,6 @@ void WindowPlatform::Draw(BlinkPhase phase, bool blink_step) {
 void WindowPlatform::EndByClose() {
   Close();
   throw ProcessEnd{kWindowClosedStatus};
-}
-
-std::unique_ptr<Platform> CreateWindowPlatform(std::string& error) {
-  return WindowPlatform::Open(error);
 }
 
 }  // namespace slau

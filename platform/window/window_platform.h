@@ -73,6 +73,4 @@ class WindowPlatform final : public Platform {
   int wait_failures_ = 0;
 };
 
-std::unique_ptr<Platform> CreateWindowPlatform(std::string& error);
-
 }  // namespace slau

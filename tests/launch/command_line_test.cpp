@@ -139,6 +139,41 @@ TEST(CommandLineTest, HelpAndVersionAsGnuProgramsGiveThem) {
   EXPECT_TRUE(version.out.starts_with("slau ")) << version.out;
 }
 
+// The command line speaks the user's language; the screens, the dumps and the pictures stay
+// what they are in every language.
+TEST(CommandLineTest, InRussianTheMessagesAreRussianAndTheScreensTheSame) {
+  if (!SLAU_TRANSLATED) GTEST_SKIP() << "built without the translations (msgfmt)";
+  testing::TemporaryDirectory directory;
+  const auto english = RunShell("$SLAU --help");
+  const auto russian = RunShell("LANGUAGE=ru $SLAU --help");
+  EXPECT_EQ(russian.status, 0);
+  EXPECT_TRUE(russian.out.starts_with("Использование: slau [ПАРАМЕТР]...\nРешение систем "))
+      << russian.out;
+  // Every option of the English help is in the Russian one.
+  for (std::size_t at = english.out.find(" -"); at != std::string::npos;
+       at = english.out.find(" -", at + 1)) {
+    const std::size_t end = english.out.find_first_of(" =,\n", at + 2);
+    const std::string option = english.out.substr(at + 1, end - at - 1);
+    EXPECT_NE(russian.out.find(option), std::string::npos) << option;
+  }
+  const auto refusal = RunShell("LANGUAGE=ru $SLAU --bogus");
+  EXPECT_EQ(refusal.status, 2);
+  EXPECT_EQ(refusal.err, "slau: неизвестный параметр --bogus (см. --help)\n");
+  const auto counted = RunShell("LANGUAGE=ru $SLAU --keys-file=- </dev/zero");
+  EXPECT_EQ(counted.err, "slau: файл клавиш (стандартный ввод): больше 16777216 клавиш\n");
+
+  const std::string session =
+      " --headless --keys '{Down}{Enter}0{Enter}0{Enter}10{Enter}100{End}n1{Enter}yNyay{Left}"
+      "{Enter}'";
+  const auto in_english = RunShell("$SLAU" + session + " --dump en.txt --dump-png en.png");
+  const auto in_russian =
+      RunShell("LANGUAGE=ru $SLAU" + session + " --dump ru.txt --dump-png ru.png");
+  EXPECT_EQ(in_english.status, in_russian.status);
+  EXPECT_EQ(testing::FileText("ru.txt"), testing::FileText("en.txt"));
+  EXPECT_EQ(testing::FileText("ru.png"), testing::FileText("en.png"));
+  EXPECT_NE(testing::FileText("en.txt").find("mode=graphics"), std::string::npos);
+}
+
 TEST(CommandLineTest, HeadlessDumpAndRecording) {
   testing::TemporaryDirectory directory;
   std::ofstream("keys.txt") << "{Down}\n{Down}{Up}";

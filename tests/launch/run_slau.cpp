@@ -14,7 +14,9 @@ std::string FileText(const std::string& path) {
 }
 
 RunResult RunShell(const std::string& command) {
-  const std::string script = "SLAU='" SLAU_BINARY "'; CRASHING='" SLAU_CRASHING_BINARY "'; { " +
+  // The messages in English whatever the caller's language; a command may name its own.
+  const std::string script = "export LC_ALL=C.UTF-8; unset LANGUAGE; SLAU='" SLAU_BINARY
+                             "'; CRASHING='" SLAU_CRASHING_BINARY "'; { " +
                              command + "\n} >out.txt 2>err.txt";
   const int result = std::system(script.c_str());
   RunResult run;

@@ -266,7 +266,8 @@ std::string SlauCommand() {
 std::string ReportingCommand(const std::string& term, const std::string& program) {
   // The shell survives the Ctrl+C that ends the program (a trap, unlike an ignored signal, is
   // not inherited).
-  const std::string run = "echo $$ >pid; exec env TERM=" + term + " LC_ALL=C.UTF-8 " + program;
+  const std::string run =
+      "echo $$ >pid; exec env -u LANGUAGE TERM=" + term + " LC_ALL=C.UTF-8 " + program;
   return "trap : INT; sh -c " + ShellQuote(run) +
          "; echo exit=$?; stty -a | tr ' ;' '\\n\\n' | grep -x -e icanon -e -icanon -e echo "
          "-e -echo | tr '\\n' ' '; echo finished";

@@ -22,8 +22,8 @@
 #include "platform/window/window_scaling.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
+#include "tests/png/png_picture.h"
 #include "tests/support/temporary_directory.h"
-#include "tests/window/png_picture.h"
 #include "tests/window/sdl_key_events.h"
 #include "tests/window/xvfb_server.h"
 

@@ -20,9 +20,9 @@
 
 #include "platform/common/display_picture.h"
 #include "platform/window/window_scaling.h"
+#include "tests/png/png_picture.h"
 #include "tests/support/session.h"
 #include "tests/support/temporary_directory.h"
-#include "tests/window/png_picture.h"
 #include "tests/window/xvfb_server.h"
 
 namespace slau {
@@ -123,7 +123,7 @@ TEST_F(WindowXvfbTest, ADesktopStartOpensTheWindowThatTakesKeysAndHandsOver) {
   testing::ChildProcess slau({SLAU_BINARY, "--record", "keys.txt"},
                              {"DISPLAY=" + server_->display(), "LC_ALL=C.UTF-8", "SDL_VIDEODRIVER"},
                              directory, directory + "/slau.log");
-  const std::string id = Xdotool("search --sync --onlyvisible --name '^slau$'");
+  const std::string id = Xdotool("search --sync --onlyvisible --class '^slau$'");
   ASSERT_FALSE(id.empty());
   const std::string window = id.substr(0, id.find('\n'));
   const WindowGeometry geometry = ParseGeometry(Xdotool("getwindowgeometry --shell " + window));
@@ -197,7 +197,7 @@ TEST_F(WindowXvfbTest, ThePictureKeysWriteTheGraphAsTheHeadlessPictureHasIt) {
       {SLAU_BINARY, "--window", "--points", "points.csv", "--record", "../keys.txt"},
       {"DISPLAY=" + server_->display(), "LC_ALL=C.UTF-8", "SDL_VIDEODRIVER"}, work,
       directory + "/slau.log");
-  const std::string id = Xdotool("search --sync --onlyvisible --name '^slau$'");
+  const std::string id = Xdotool("search --sync --onlyvisible --class '^slau$'");
   ASSERT_FALSE(id.empty());
   const std::string window = id.substr(0, id.find('\n'));
   const WindowGeometry geometry = ParseGeometry(Xdotool("getwindowgeometry --shell " + window));
