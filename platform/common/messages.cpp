@@ -206,8 +206,10 @@ namespace {
 // A text from the file, cut short if it is long, in quotes.
 std::string FromFile(std::string_view text) {
   constexpr std::size_t kLongest = 40;
-  if (text.size() <= kLongest) return "\"" + Printable(text) + "\"";
-  return "\"" + Printable(text.substr(0, kLongest)) + "...\"";
+  std::string quoted(1, '"');
+  quoted += Printable(text.substr(0, kLongest));
+  quoted += text.size() <= kLongest ? "\"" : "...\"";
+  return quoted;
 }
 
 std::string Number(std::size_t count) {
