@@ -12,7 +12,7 @@ std::unique_ptr<Platform> OpenWindowPlatform(std::string& error) {
 #if SLAU_WINDOW_MODULE
   const std::string path = WindowModulePath();
   // The module stays loaded until the process ends: SDL leaves handlers and threads behind.
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) {
     const char* reason = dlerror();
     error = messages::WindowModuleNotLoaded(reason != nullptr ? reason : path);

@@ -48,6 +48,23 @@ std::string DisplayDrivers() {
   return drivers;
 }
 
+// The window's pixels that the frame does not cover, black; the frame covers the rest.
+void FillAroundFrame(SDL_Surface* surface, const FramePlacement& placement) {
+  const int frame_width = kFrameWidth * placement.scale;
+  const int frame_height = kFrameHeight * placement.scale;
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const SDL_Rect around[] = {
+      {0, 0, surface->w, placement.y},
+      {0, placement.y + frame_height, surface->w, surface->h - placement.y - frame_height},
+      {0, placement.y, placement.x, frame_height},
+      {placement.x + frame_width, placement.y, surface->w - placement.x - frame_width,
+       frame_height},
+  };
+  for (const SDL_Rect& rect : around) {
+    if (rect.w > 0 && rect.h > 0) SDL_FillRect(surface, &rect, black);
+  }
+}
+
 int InitialScale() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kDefaultScale;
@@ -101,16 +118,33 @@ bool WindowPlatform::OpenWindow(std::string& error) {
   title_restore_at_ms_ = 0;
   visible_ = true;
   redraw_whole_ = true;
-  Draw(phase_);
+  // Nothing is drawn before the first real frame: the window shows no blank frame first.
+  first_frame_pending_ = true;
+  if (presented_) PresentFirstFrame();
   return true;
+}
+
+void WindowPlatform::PresentFirstFrame() {
+  // The window was shown and exposed when it was mapped; the frame drawn now answers that, so
+  // those events (already here when the mapping is done) ask for no second whole frame.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  redraw_whole_ = true;
+  first_frame_pending_ = false;
+  Draw(BlinkPhase{});
 }
 
 void WindowPlatform::Present(const Display& display) {
   if (closed_) return;
   display_ = display;
+  presented_ = true;
   presented_at_ms_ = SDL_GetTicks64();
   blinking_ = BlinkingPartsOf(display_);
-  Draw(BlinkPhase{});
+  if (first_frame_pending_) {
+    PresentFirstFrame();
+  } else {
+    Draw(BlinkPhase{});
+  }
 }
 
 Text WindowPlatform::NextKey() {
@@ -283,7 +317,7 @@ void WindowPlatform::FollowBlink() {
 }
 
 void WindowPlatform::Draw(BlinkPhase phase, bool blink_step) {
-  if (closed_) return;
+  if (closed_ || first_frame_pending_) return;
   phase_ = phase;
   // A blink step changes only the cells that blink: the rest of the frame is still right.
   if (blink_step) {
@@ -302,15 +336,15 @@ void WindowPlatform::Draw(BlinkPhase phase, bool blink_step) {
   std::copy_n(next_.colours.begin() + first, count, shown_.colours.begin() + first);
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  const FramePlacement placement = PlaceFrame(surface->w, surface->h);
+  if (whole) FillAroundFrame(surface, placement);
   PixelTarget target{surface->pixels, surface->pitch, surface->format->BytesPerPixel,
                      surface->w,      surface->h,     {}};
   for (int colour = 0; colour < 16; ++colour) {
     const Rgb rgb = kPcPalette[colour];
     target.pixel_values[colour] = SDL_MapRGB(surface->format, rgb.red, rgb.green, rgb.blue);
   }
-  const FrameRect written =
-      ScaleIntoTarget(shown_, *changed, PlaceFrame(surface->w, surface->h), target);
+  const FrameRect written = ScaleIntoTarget(shown_, *changed, placement, target);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole) {
     SDL_UpdateWindowSurface(window_);

@@ -49,6 +49,8 @@ class WindowPlatform final : public Platform {
   // Waits for events at most until the next blink step or the deadline (-1: none).
   void WaitForEvents(std::int64_t deadline_ms);
   void FollowBlink();
+  // The first frame after the window opened: the events of its mapping first, then the frame.
+  void PresentFirstFrame();
   // The picture key: the picture, and for a moment in the title what became of it.
   void TakePicture();
   void RestoreTitleWhenDue();
@@ -60,6 +62,8 @@ class WindowPlatform final : public Platform {
   bool close_requested_ = false;
   bool visible_ = true;
   bool redraw_whole_ = true;
+  bool presented_ = false;           // a display was presented since the platform was made
+  bool first_frame_pending_ = true;  // the window opened and has shown no frame yet
   std::deque<Text> keys_;
 
   Display display_;  // the display last presented

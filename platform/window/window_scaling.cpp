@@ -54,15 +54,19 @@ FrameRect ScaleIntoTarget(const Frame& frame, FrameRect part, FramePlacement pla
     }
     previous_frame_row = frame_row;
     const std::uint8_t* colours = &frame.colours[frame_row * kFrameWidth];
-    for (int x = x0; x < x1; ++x) {
-      const std::uint32_t value = target.pixel_values[colours[(x - placement.x) / scale] & 15];
+    // Frame pixel by frame pixel, each written as its run of window pixels; the first and the
+    // last run may be cut by the clipping.
+    int x = x0;
+    while (x < x1) {
+      const int frame_x = (x - placement.x) / scale;
+      const int run_end = std::min(x1, placement.x + (frame_x + 1) * scale);
+      const std::uint32_t value = target.pixel_values[colours[frame_x] & 15];
       if (bytes == 4) {
-        std::memcpy(out, &value, 4);
+        for (; x < run_end; ++x, out += 4) std::memcpy(out, &value, 4);
       } else {
         // Formats of fewer bytes hold the value in its low bytes (little-endian machines).
-        std::memcpy(out, &value, bytes);
+        for (; x < run_end; ++x, out += bytes) std::memcpy(out, &value, bytes);
       }
-      out += bytes;
     }
   }
   return {x0, y0, x1 - x0, y1 - y0};

@@ -192,6 +192,25 @@ TEST_F(WindowSessionTest, EachKeyThatChangesTheScreenDrawsOneFrame) {
   EXPECT_EQ(answers, (std::vector<long>{1, 1, 0, 1, 0, 1}));
 }
 
+// The window shows nothing before the first display, and the events of its mapping (shown,
+// exposed), already there when that display comes, ask for no frame of their own.
+TEST_F(WindowSessionTest, TheFirstFrameIsTheFirstDisplayAndTheOpeningAsksForNoOther) {
+  auto window = OpenWindow();
+  ASSERT_TRUE(window);
+  window->Pause(0);
+  EXPECT_EQ(window->FramesDrawn(), 0);
+  auto display = std::make_unique<Display>();
+  display->At(3, 7) = {'A', MakeAttribute(14, 1)};
+  window->Present(*display);
+  EXPECT_EQ(window->FramesDrawn(), 1);
+  window->Pause(50);
+  EXPECT_EQ(window->FramesDrawn(), 1);
+  auto frame = std::make_unique<Frame>();
+  RenderFrame(*display, {true, true}, *frame);
+  EXPECT_TRUE(window->ShownFrame() == *frame);
+  EXPECT_TRUE(WindowShowsFrame(*window, *frame));
+}
+
 TEST_F(WindowSessionTest, ClosingTheWindowEndsTheRunAnywhere) {
   // In the middle of the linear system's entry, and on the fatal report without NMG.EXE, which
   // has ended the run with its own status already.
