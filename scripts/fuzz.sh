@@ -16,6 +16,19 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(block_file format_number key_notation parse_number entry_files)
 build=${SLAU_FUZZ_BUILD:-build-fuzz}
 
+# libFuzzer comes with clang's runtime (Debian: libclang-rt-dev, for the clang metapackage's
+# version); without it there is nothing to run.
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is missing (Debian package clang): the fuzz targets are skipped"
+  exit 0
+fi
+runtime=$(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a")
+if [ ! -f "$runtime" ]; then
+  echo "fuzz.sh: clang's libFuzzer runtime is missing (Debian package libclang-rt-dev):" \
+    "the fuzz targets are skipped"
+  exit 0
+fi
+
 mkdir -p "$build"
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >"$build/build.log" 2>&1 &&
   cmake --build "$build" >>"$build/build.log" 2>&1 || { cat "$build/build.log"; exit 1; }

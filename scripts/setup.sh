@@ -1,39 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing slau need; quick when they are
-# all there already. Run as root, or as a user with sudo.
-#   --web  also what the browser edition and its tests need: emscripten and chromium from Debian,
-#          and the test driver puppeteer-core from the npm registry, as tests/web/package-lock.json
-#          pins it (it drives the system's chromium and downloads no browser).
+# Installs the Debian packages that slau needs, by name; quick when they are all there already.
+# Run as root, or as a user with sudo.
+#   scripts/setup.sh         what building and running need
+#   scripts/setup.sh --dev   also what the tests, CI and the tools need
+#   scripts/setup.sh --web   also what the browser edition and its tests need: emscripten and
+#                            chromium from Debian, and the test driver puppeteer-core from the npm
+#                            registry, as tests/web/package-lock.json pins it (it drives the
+#                            system's chromium and downloads no browser)
 set -euo pipefail
 
-web=0
+# Building and running: the compiler and build tools, terminfo, zlib, the console fonts the glyph
+# tables are made from, SDL2 for the window, msgfmt for the Russian messages.
+build=(
+  g++ cmake ninja-build pkg-config
+  libncurses-dev zlib1g-dev console-setup-linux
+  libsdl2-dev
+  gettext
+)
+
+# The tests: GoogleTest, libpng (the pictures are read back with a decoder not our own), tmux for
+# the terminal, Xvfb and xdotool for the window, the locale definitions for the translation.
+tests=(googletest libgtest-dev libgmock-dev libpng-dev tmux xvfb xdotool locales)
+# The other builds of CI: clang, and the core on 32-bit x86.
+builds=(clang g++-multilib lib32z1-dev)
+# Formatting, the fuzz targets' runtime (the clang metapackage's), the number benchmark, the
+# peers and tools of the benchmark scripts.
+tools=(clang-format libclang-rt-dev libbenchmark-dev python3 dialog xtrace)
+# What ships: the package build and lintian, the checks of the manual pages, desktop entry and
+# metainfo.
+ship=(dpkg-dev file lintian groff-base man-db mandoc desktop-file-utils appstream-util)
+# The browser edition: its compiler, the browser its tests drive, and npm for the driver.
+web=(emscripten chromium)
+
+packages=("${build[@]}")
+with_web=0
 for argument in "$@"; do
   case $argument in
-    --web) web=1 ;;
+    --dev) packages+=("${tests[@]}" "${builds[@]}" "${tools[@]}" "${ship[@]}") ;;
+    --web)
+      with_web=1
+      packages+=("${web[@]}")
+      # A Node.js from elsewhere (with its own npm) serves as well as Debian's.
+      command -v node >/dev/null || packages+=(nodejs)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
     *)
-      echo "usage: scripts/setup.sh [--web]" >&2
+      echo "usage: scripts/setup.sh [--dev] [--web]" >&2
       exit 2
       ;;
   esac
 done
-
-packages=(
-  g++ cmake ninja-build pkg-config clang-format
-  g++-multilib lib32z1-dev
-  clang libclang-rt-14-dev
-  libncurses-dev
-  console-setup-linux zlib1g-dev libpng-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  tmux
-  dialog  # the peer that scripts/bench-terminal.sh measures the terminal against
-  libsdl2-dev xvfb xdotool
-)
-if [ "$web" -eq 1 ]; then
-  packages+=(emscripten chromium)
-  # A Node.js from elsewhere (with its own npm) serves as well as Debian's.
-  command -v node >/dev/null || packages+=(nodejs)
-  command -v npm >/dev/null || packages+=(npm)
-fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -48,7 +64,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$web" -eq 1 ]; then
+if [ "$with_web" -eq 1 ]; then
   tests_web="$(dirname "$0")/../tests/web"
   if [ ! "$tests_web/node_modules/.package-lock.json" -nt "$tests_web/package-lock.json" ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$tests_web" --no-audit --no-fund
