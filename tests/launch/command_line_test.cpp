@@ -139,6 +139,22 @@ TEST(CommandLineTest, HelpAndVersionAsGnuProgramsGiveThem) {
   EXPECT_TRUE(version.out.starts_with("slau ")) << version.out;
 }
 
+// A build without SDL2 says so when a window is asked for; a build with it loads the window
+// module, whose window then refuses without a display.
+TEST(CommandLineTest, AWindowThatIsNotBuiltInIsARefusal) {
+  testing::TemporaryDirectory directory;
+  const auto run = RunShell("env -u WAYLAND_DISPLAY DISPLAY=:65000 $SLAU --window </dev/null");
+  EXPECT_EQ(run.status, 2);
+  if (SLAU_HAS_WINDOW) {
+    EXPECT_TRUE(run.err.starts_with("slau: the window cannot be opened: ")) << run.err;
+    EXPECT_EQ(run.err.find("module"), std::string::npos) << run.err;
+  } else {
+    EXPECT_EQ(run.err,
+              "slau: this slau was built without the window (SDL2): run it in a terminal, or "
+              "build it with the Debian package libsdl2-dev installed\n");
+  }
+}
+
 // The command line speaks the user's language; the screens, the dumps and the pictures stay
 // what they are in every language.
 TEST(CommandLineTest, InRussianTheMessagesAreRussianAndTheScreensTheSame) {
