@@ -14,12 +14,8 @@
 #include "platform/common/pc_palette.h"
 #include "platform/common/posix_files.h"
 #include "platform/common/screen_picture.h"
-<<<<<<< HEAD
 #include "platform/common/text_input_keys.h"
-=======
 #include "platform/common/translation.h"
-#include "platform/window/window_blink.h"
->>>>>>> 383d235 (Load only what a run uses: the window and SDL2 are a module that window runs load; a PNG encoder of our own on zlib instead of libpng; the command line's messages through gettext, with a Russian translation)
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scaling.h"
 
