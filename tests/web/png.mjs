@@ -1,5 +1,5 @@
-// Decodes the PNG files of the program and of the browser (8-bit RGB or RGBA, not interlaced)
-// into RGB pixels, so that pictures made by different encoders compare pixel for pixel.
+// Decodes the PNG files of the program and of the browser (8-bit RGB or RGBA, or a palette of
+// 1, 2, 4 or 8 bits a pixel; not interlaced) into RGB pixels, so that pictures made by different encoders compare pixel for pixel.
 import zlib from 'node:zlib';
 
 function paeth(a, b, c) {
@@ -17,6 +17,8 @@ export function decodePng(bytes) {
   let width = 0;
   let height = 0;
   let channels = 0;
+  let depth = 8;
+  let palette = null;
   const data = [];
   for (let at = 8; at < bytes.length;) {
     const length = bytes.readUInt32BE(at);
@@ -25,12 +27,16 @@ export function decodePng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      const depth = body[8];
+      depth = body[8];
       const colour = body[9];
-      if (depth !== 8 || (colour !== 2 && colour !== 6) || body[12] !== 0) {
+      const truecolour = depth === 8 && (colour === 2 || colour === 6);
+      const indexed = colour === 3 && [1, 2, 4, 8].includes(depth);
+      if (!(truecolour || indexed) || body[12] !== 0) {
         throw new Error(`PNG of depth ${depth}, colour type ${colour}, interlace ${body[12]}`);
       }
-      channels = colour === 2 ? 3 : 4;
+      channels = colour === 2 ? 3 : colour === 6 ? 4 : 1;
+    } else if (type === 'PLTE') {
+      palette = body;
     } else if (type === 'IDAT') {
       data.push(body);
     } else if (type === 'IEND') {
@@ -39,7 +45,9 @@ export function decodePng(bytes) {
     at += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels;
+  // Filters work on bytes: a pixel of less than a byte counts as one byte.
+  const stride = Math.ceil((width * channels * depth) / 8);
+  const bpp = Math.max(1, (channels * depth) >> 3);
   const rows = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
@@ -47,15 +55,31 @@ export function decodePng(bytes) {
     const out = rows.subarray(y * stride, (y + 1) * stride);
     const up = y > 0 ? rows.subarray((y - 1) * stride, y * stride) : null;
     for (let x = 0; x < stride; ++x) {
-      const a = x >= channels ? out[x - channels] : 0;
+      const a = x >= bpp ? out[x - bpp] : 0;
       const b = up ? up[x] : 0;
-      const c = up && x >= channels ? up[x - channels] : 0;
+      const c = up && x >= bpp ? up[x - bpp] : 0;
       const predictor = [0, a, b, (a + b) >> 1, paeth(a, b, c)][filter];
       if (predictor === undefined) throw new Error(`PNG filter ${filter}`);
       out[x] = (line[x] + predictor) & 255;
     }
   }
   const rgb = Buffer.alloc(width * height * 3);
+  if (channels === 1) {
+    if (!palette) throw new Error('PNG without a palette');
+    const perByte = 8 / depth;
+    const mask = (1 << depth) - 1;
+    for (let y = 0, j = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x, j += 3) {
+        const byte = rows[y * stride + Math.floor(x / perByte)];
+        const index = (byte >> ((perByte - 1 - (x % perByte)) * depth)) & mask;
+        if (3 * index + 2 >= palette.length) throw new Error(`PNG palette index ${index}`);
+        rgb[j] = palette[3 * index];
+        rgb[j + 1] = palette[3 * index + 1];
+        rgb[j + 2] = palette[3 * index + 2];
+      }
+    }
+    return { width, height, rgb };
+  }
   for (let i = 0, j = 0; i < rows.length; i += channels, j += 3) {
     rgb[j] = rows[i];
     rgb[j + 1] = rows[i + 1];
