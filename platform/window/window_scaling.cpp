@@ -55,11 +55,12 @@ FrameRect ScaleIntoTarget(const Frame& frame, FrameRect part, FramePlacement pla
     previous_frame_row = frame_row;
     const std::uint8_t* colours = &frame.colours[frame_row * kFrameWidth];
     // Frame pixel by frame pixel, each written as its run of window pixels; the first and the
-    // last run may be cut by the clipping.
+    // last run may be cut by the clipping. The runs follow one another without a division
+    // each: a whole frame is a million window pixels.
     int x = x0;
+    int frame_x = (x0 - placement.x) / scale;
+    int run_end = std::min(x1, placement.x + (frame_x + 1) * scale);
     while (x < x1) {
-      const int frame_x = (x - placement.x) / scale;
-      const int run_end = std::min(x1, placement.x + (frame_x + 1) * scale);
       const std::uint32_t value = target.pixel_values[colours[frame_x] & 15];
       if (bytes == 4) {
         for (; x < run_end; ++x, out += 4) std::memcpy(out, &value, 4);
@@ -67,6 +68,8 @@ FrameRect ScaleIntoTarget(const Frame& frame, FrameRect part, FramePlacement pla
         // Formats of fewer bytes hold the value in its low bytes (little-endian machines).
         for (; x < run_end; ++x, out += bytes) std::memcpy(out, &value, bytes);
       }
+      ++frame_x;
+      run_end = std::min(x1, run_end + scale);
     }
   }
   return {x0, y0, x1 - x0, y1 - y0};
