@@ -107,7 +107,6 @@ bool WindowPlatform::OpenWindow(std::string& error) {
     SDL_Quit();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
   SDL_StartTextInput();
   closed_ = false;
   close_requested_ = false;
@@ -121,13 +120,22 @@ bool WindowPlatform::OpenWindow(std::string& error) {
 }
 
 void WindowPlatform::PresentFirstFrame() {
-  // The window was shown and exposed when it was mapped; the frame drawn now answers that, so
-  // those events (already here when the mapping is done) ask for no second whole frame.
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
   redraw_whole_ = true;
   first_frame_pending_ = false;
   Draw(BlinkPhase{});
+  // The window was shown and exposed when it was mapped, before the frame: the frame answers
+  // those events. The frame's update waits until the display server has the pixels, so every
+  // event here was sent before them; a later exposure comes later and is answered.
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    const bool mapping =
+        event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                          event.window.event == SDL_WINDOWEVENT_EXPOSED);
+    if (!mapping) HandleEvent(event);
+  }
+  // A window manager that gave the window another size than asked for is answered now.
+  if (redraw_whole_) Draw(phase_);
+  SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
 }
 
 void WindowPlatform::Present(const Display& display) {
