@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/launch/run_slau.h"
+#include "tests/support/system_leaks.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau {
@@ -143,7 +144,8 @@ TEST(CommandLineTest, HelpAndVersionAsGnuProgramsGiveThem) {
 // module, whose window then refuses without a display.
 TEST(CommandLineTest, AWindowThatIsNotBuiltInIsARefusal) {
   testing::TemporaryDirectory directory;
-  const auto run = RunShell("env -u WAYLAND_DISPLAY DISPLAY=:65000 $SLAU --window </dev/null");
+  const auto run = RunShell("env -u WAYLAND_DISPLAY DISPLAY=:65000 " +
+                            testing::kSystemLeakSuppressions + " $SLAU --window </dev/null");
   EXPECT_EQ(run.status, 2);
   if (SLAU_HAS_WINDOW) {
     EXPECT_TRUE(run.err.starts_with("slau: the window cannot be opened: ")) << run.err;

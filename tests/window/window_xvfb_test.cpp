@@ -22,6 +22,7 @@
 #include "platform/window/window_scaling.h"
 #include "tests/png/png_picture.h"
 #include "tests/support/session.h"
+#include "tests/support/system_leaks.h"
 #include "tests/support/temporary_directory.h"
 #include "tests/window/xvfb_server.h"
 
@@ -268,10 +269,6 @@ TEST_F(WindowXvfbTest, ThePictureKeysWriteTheGraphAsTheHeadlessPictureHasIt) {
   EXPECT_EQ(Xdotool("getwindowname " + window), "slau\n");
 }
 
-// For the sanitizer builds: a leak of a system library is not the program's.
-const std::string kLeakSuppressions = "LSAN_OPTIONS=suppressions=" SLAU_SOURCE_DIR
-                                      "/tests/window/lsan_suppressions.txt:print_suppressions=0";
-
 TEST(WindowChoice, WithoutATerminalOrADisplayTheRunIsRefused) {
   testing::TemporaryDirectory directory;
   const struct {
@@ -284,9 +281,9 @@ TEST(WindowChoice, WithoutATerminalOrADisplayTheRunIsRefused) {
        "the window cannot be opened"},
   };
   for (const auto& c : cases) {
-    const std::string command = std::string(c.environment) + " " + kLeakSuppressions +
-                                " timeout 10 " + testing::ShellQuote(SLAU_BINARY) + " " +
-                                c.options + " </dev/null >out.txt 2>err.txt";
+    const std::string command =
+        std::string(c.environment) + " " + testing::kSystemLeakSuppressions + " timeout 10 " +
+        testing::ShellQuote(SLAU_BINARY) + " " + c.options + " </dev/null >out.txt 2>err.txt";
     const int result = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(result)) << command;
     EXPECT_EQ(WEXITSTATUS(result), 2) << command;
