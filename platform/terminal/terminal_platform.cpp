@@ -308,8 +308,12 @@ class TerminalPlatform final : public Platform {
       if (count <= 0) break;
       inputs.clear();
       decoder_.Feed({buffer, static_cast<std::size_t>(count)}, NowMs(), inputs);
-      for (const TerminalInput& input_read : inputs) {
-        if (input_read.kind == TerminalInput::Kind::kReply) TakeReply(input_read.text);
+      for (TerminalInput& input_read : inputs) {
+        if (input_read.kind == TerminalInput::Kind::kReply) {
+          TakeReply(input_read.text);
+        } else {
+          keys_.push_back(std::move(input_read.text));  // for the screen, if it comes back
+        }
       }
     }
     if (!question_.Answered()) tcflush(STDIN_FILENO, TCIFLUSH);
