@@ -362,6 +362,12 @@ std::string CannotWriteRecord(std::string_view path, int error_number) {
                 {Printable(path), Reason(error_number)});
 }
 
+std::string OneFileTwice(std::string_view option, std::string_view path,
+                         std::string_view other_option, std::string_view other_path) {
+  return Format(Translated("%s %s and %s %s name the same file"),
+                {option, Printable(path), other_option, Printable(other_path)});
+}
+
 std::string NotATerminal() {
   return Translated("standard input and output are not a terminal");
 }

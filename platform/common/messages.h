@@ -79,6 +79,9 @@ std::string CannotWriteDump(std::string_view target, int error_number);
 // error_number 0: the encoder failed without a system error.
 std::string CannotWritePicture(std::string_view path, int error_number);
 std::string CannotWriteRecord(std::string_view path, int error_number);
+// Two options of the command line name one file, which an output of the run would destroy.
+std::string OneFileTwice(std::string_view option, std::string_view path,
+                         std::string_view other_option, std::string_view other_path);
 
 // Why the terminal cannot be the console.
 std::string NotATerminal();

@@ -20,6 +20,11 @@ FileError ReadWholeFile(const std::string& path, std::string& bytes,
 // link (which is replaced, not followed) gives way. The old file stays when the write fails.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Replaces an output file by one holding the bytes, written beside it and renamed over it when
+// complete, so that a failed write leaves the earlier file whole; a symbolic link is followed,
+// and a device or pipe is written as it is. 0, or the errno of the failure.
+int ReplaceOutputFile(const std::string& path, std::string_view bytes);
+
 // Creates the file, which must not exist yet (a symbolic link of that name is not followed),
 // and writes the bytes into it; 0, or the errno of the failure (EEXIST when the name is taken).
 // A file that could not be written whole is removed again.

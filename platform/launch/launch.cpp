@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -22,6 +23,7 @@
 #include "platform/common/messages.h"
 #include "platform/common/png_dump.h"
 #include "platform/common/posix_files.h"
+#include "platform/common/run_files.h"
 #include "platform/common/scripted_keys.h"
 #include "platform/common/translation.h"
 #include "platform/headless/headless_platform.h"
@@ -111,6 +113,9 @@ bool HasGraphicalDisplay() {
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   OccupyClosedStandardStreams();
   std::set_terminate(EndOnUncaughtException);
+  // A file-size limit makes a write fail with EFBIG, reported like a full disk, instead of
+  // ending the process with the file half-written.
+  std::signal(SIGXFSZ, SIG_IGN);
   SetUpTranslation(LocaleDirectory());
 
   std::string error;
@@ -125,6 +130,9 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     return kStatusNormal;
   }
 
+  if (const auto shared = FindSharedFile(FilesOfCommandLine(*line))) return Refuse(*shared);
+  InstallTerminalSignalHandlers();  // also for a save's temporary file, in every edition
+
   // The numbers of a file are typed first, before any scripted or real key.
   KeyQueue keys;
   if (line->entry_file == EntryFile::kPoints && !AddPointsFileKeys(line->entry_path, keys, error)) {
@@ -135,16 +143,6 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   }
   if (line->entry_path == "-") TakeKeyboardFromControllingTerminal();
   if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
-
-  // Opened before any console starts, so that a bad path stops the run with nothing drawn.
-  std::FILE* record_file = nullptr;
-  if (!line->record_path.empty()) {
-    record_file = std::fopen(line->record_path.c_str(), "we");
-    if (!record_file) {
-      Say(messages::CannotWriteRecord(line->record_path, errno));
-      return kStatusOutputFailed;
-    }
-  }
 
   bool output_failed = false;
   DumpOutput dump(line->dump_path);
@@ -184,6 +182,19 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
       base = OpenWindowPlatform(error);
       if (!base) return Refuse(error);
       break;
+  }
+
+  // Opened once the console has started, so that a refused start leaves the file as it was, and
+  // before anything is drawn, so that a bad path ends the run with the screen untouched.
+  std::FILE* record_file = nullptr;
+  if (!line->record_path.empty()) {
+    record_file = std::fopen(line->record_path.c_str(), "we");
+    if (!record_file) {
+      const int error_number = errno;
+      base->Close();
+      Say(messages::CannotWriteRecord(line->record_path, error_number));
+      return kStatusOutputFailed;
+    }
   }
 
   ScriptedKeys scripted(*base, std::move(keys));

@@ -1,0 +1,64 @@
+#include "platform/common/run_files.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/common/messages.h"
+
+namespace slau {
+namespace {
+
+void Add(std::vector<RunFile>& files, const char* option, const std::string& path) {
+  if (!path.empty() && path != "-") files.push_back({option, path});
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {
+  }, second{};
+  const bool a_exists = stat(a.c_str(), &first) == 0;
+  const bool b_exists = stat(b.c_str(), &second) == 0;
+  if (a_exists && b_exists) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  if (a_exists != b_exists) return false;
+  std::error_code error;
+  const std::filesystem::path a_path = std::filesystem::absolute(a, error).lexically_normal();
+  const std::filesystem::path b_path = std::filesystem::absolute(b, error).lexically_normal();
+  return !error && a_path == b_path;
+}
+
+}  // namespace
+
+RunFiles FilesOfCommandLine(const CommandLine& line) {
+  RunFiles files;
+  if (line.entry_file == EntryFile::kPoints) Add(files.inputs, "--points", line.entry_path);
+  if (line.entry_file == EntryFile::kSystem) Add(files.inputs, "--system", line.entry_path);
+  for (const KeySource& source : line.keys) {
+    if (source.is_file) Add(files.inputs, "--keys-file", source.text);
+  }
+  // Each output of a run, one line each.
+  Add(files.outputs, "--dump", line.dump_path);
+  Add(files.outputs, "--dump-png", line.dump_png_path);
+  Add(files.outputs, "--record", line.record_path);
+  return files;
+}
+
+std::optional<std::string> FindSharedFile(const RunFiles& files) {
+  for (std::size_t i = 0; i < files.outputs.size(); ++i) {
+    const RunFile& output = files.outputs[i];
+    for (std::size_t j = i + 1; j < files.outputs.size(); ++j) {
+      const RunFile& other = files.outputs[j];
+      if (SameFile(output.path, other.path)) {
+        return messages::OneFileTwice(other.option, other.path, output.option, output.path);
+      }
+    }
+    for (const RunFile& input : files.inputs) {
+      if (SameFile(output.path, input.path)) {
+        return messages::OneFileTwice(output.option, output.path, input.option, input.path);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace slau
