@@ -24,7 +24,7 @@ bool DumpOutput::Write(std::string_view dump, std::string& message) {
     }
     return true;
   }
-  const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = OpenFile(path_, O_WRONLY | O_CREAT | O_TRUNC);
   int error = fd < 0 ? errno : WriteAll(fd, dump);
   if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
   if (error != 0) {

@@ -16,7 +16,7 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
     error = messages::CannotWritePicture(path, 0);
     return false;
   }
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC);
   int error_number = fd < 0 ? errno : WriteAll(fd, bytes);
   if (fd >= 0 && close(fd) != 0 && error_number == 0) error_number = errno;
   if (error_number != 0) {

@@ -1,6 +1,5 @@
 #include "platform/launch/launch.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +24,9 @@
 #include "platform/common/scripted_keys.h"
 #include "platform/common/translation.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/launch/launch_system.h"
 #include "platform/launch/program_files.h"
 #include "platform/launch/window_loader.h"
-#include "platform/terminal/terminal_platform.h"
-#include "platform/terminal/terminal_restore.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -45,29 +43,10 @@ int Refuse(std::string_view message) {
   return kStatusRefused;
 }
 
-// A standard stream closed when the program starts would be taken by the first file it opens,
-// and a dump or a message would land there. A closed one gets /dev/null, opened against the
-// stream's direction for standard input and output: writing the dump to a closed standard output
-// then fails, and is reported, as it would without the stand-in.
-void OccupyClosedStandardStreams() {
-  const struct {
-    int fd;
-    int flags;
-  } streams[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_WRONLY}};
-  for (const auto& stream : streams) {
-    if (fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int fd = open("/dev/null", stream.flags);
-    if (fd >= 0 && fd != stream.fd) {
-      dup2(fd, stream.fd);
-      close(fd);
-    }
-  }
-}
-
 // An exception that nothing caught: the terminal first, then one line that says what it was,
 // then the abort that such an end always was (its status and core dump).
 [[noreturn]] void EndOnUncaughtException() {
-  RestoreTerminalNow();
+  RestoreConsoleNow();
   try {
     std::string message = messages::InternalError("std::terminate without an exception");
     try {
@@ -88,28 +67,10 @@ void OccupyClosedStandardStreams() {
   std::abort();
 }
 
-// Standard input gave the numbers; the keyboard is the terminal the program was started from,
-// when there is one. Without it standard input stays at its end: the window and headless runs
-// need no keyboard there.
-void TakeKeyboardFromControllingTerminal() {
-  const int fd = open("/dev/tty", O_RDONLY | O_NOCTTY);
-  if (fd < 0) return;
-  if (fd != STDIN_FILENO) {
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-  }
-}
-
-bool HasGraphicalDisplay() {
-  const char* x_display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x_display && *x_display) || (wayland && *wayland);
-}
-
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
-  OccupyClosedStandardStreams();
+  PrepareStandardStreams();
   std::set_terminate(EndOnUncaughtException);
   SetUpTranslation(LocaleDirectory());
 
@@ -139,7 +100,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   // Opened before any console starts, so that a bad path stops the run with nothing drawn.
   std::FILE* record_file = nullptr;
   if (!line->record_path.empty()) {
-    record_file = std::fopen(line->record_path.c_str(), "we");
+    record_file = OpenRecordFile(line->record_path);
     if (!record_file) {
       Say(messages::CannotWriteRecord(line->record_path, errno));
       return kStatusOutputFailed;
@@ -151,7 +112,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   std::unique_ptr<Platform> base;
   ConsoleChoice choice = line->console;
   if (choice == ConsoleChoice::kDefault) {
-    choice = isatty(STDIN_FILENO) ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
+    choice = StandardInputIsConsole() ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
   }
   switch (choice) {
     case ConsoleChoice::kHeadless:
@@ -173,7 +134,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
           [&] { dump.TakeBack(); });
       break;
     case ConsoleChoice::kTerminal:
-      base = CreateTerminalPlatform(error);
+      base = CreateConsolePlatform(error);
       if (!base) return Refuse(error);
       break;
     case ConsoleChoice::kWindow:
