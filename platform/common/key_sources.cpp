@@ -8,6 +8,7 @@
 
 #include "console/key_notation.h"
 #include "platform/common/messages.h"
+#include "platform/common/posix_files.h"
 
 namespace slau {
 namespace {
@@ -54,7 +55,7 @@ class SourceReader {
 
 bool ReadKeyFile(const std::string& path, KeyQueue& keys, std::string& message) {
   const bool standard_input = path == "-";
-  const int fd = standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = standard_input ? STDIN_FILENO : OpenFile(path, O_RDONLY);
   if (fd < 0) {
     message = messages::CannotReadKeyFile(path, errno);
     return false;

@@ -73,6 +73,10 @@ FileError ExecProgramFile(const std::string& path) {
   return FileErrorFromErrno(error_number);
 }
 
+int OpenFile(const std::string& path, int flags, int mode) {
+  return open(path.c_str(), flags | O_CLOEXEC, mode);
+}
+
 namespace {
 
 // Opens a file to be read. Only a regular file will do: a directory, a named pipe or a device is

@@ -13,6 +13,10 @@ FileError CheckProgramFile(const std::string& path);
 // Replaces the process by the program in the file; returns only when that failed.
 FileError ExecProgramFile(const std::string& path);
 
+// Opens the file as open(2) does, never inherited by a program started later, its bytes as they
+// are (no line-end translation); -1 with errno set.
+int OpenFile(const std::string& path, int flags, int mode = 0666);
+
 // Reads the file's first bytes, at most most_bytes of them; only a regular file is read.
 FileError ReadWholeFile(const std::string& path, std::string& bytes,
                         std::size_t most_bytes = kMostFileBytes);

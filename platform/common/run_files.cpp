@@ -1,7 +1,5 @@
 #include "platform/common/run_files.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -14,17 +12,23 @@ void Add(std::vector<RunFile>& files, const char* option, const std::string& pat
   if (!path.empty() && path != "-") files.push_back({option, path});
 }
 
+// Names are UTF-8 in every edition; a path made from them directly would take the system's
+// narrow code page on Windows.
+std::filesystem::path PathOf(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat first {
-  }, second{};
-  const bool a_exists = stat(a.c_str(), &first) == 0;
-  const bool b_exists = stat(b.c_str(), &second) == 0;
-  if (a_exists && b_exists) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-  if (a_exists != b_exists) return false;
   std::error_code error;
-  const std::filesystem::path a_path = std::filesystem::absolute(a, error).lexically_normal();
-  const std::filesystem::path b_path = std::filesystem::absolute(b, error).lexically_normal();
-  return !error && a_path == b_path;
+  const std::filesystem::path a_path = PathOf(a), b_path = PathOf(b);
+  const bool a_exists = std::filesystem::exists(a_path, error);
+  const bool b_exists = std::filesystem::exists(b_path, error);
+  if (a_exists && b_exists) return std::filesystem::equivalent(a_path, b_path, error);
+  if (a_exists != b_exists) return false;
+  const std::filesystem::path a_full = std::filesystem::absolute(a_path, error).lexically_normal();
+  if (error) return false;
+  const std::filesystem::path b_full = std::filesystem::absolute(b_path, error).lexically_normal();
+  return !error && a_full == b_full;
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "platform/launch/launch.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -27,10 +25,9 @@
 #include "platform/common/scripted_keys.h"
 #include "platform/common/translation.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/launch/launch_system.h"
 #include "platform/launch/program_files.h"
 #include "platform/launch/window_loader.h"
-#include "platform/terminal/terminal_platform.h"
-#include "platform/terminal/terminal_restore.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -47,29 +44,10 @@ int Refuse(std::string_view message) {
   return kStatusRefused;
 }
 
-// A standard stream closed when the program starts would be taken by the first file it opens,
-// and a dump or a message would land there. A closed one gets /dev/null, opened against the
-// stream's direction for standard input and output: writing the dump to a closed standard output
-// then fails, and is reported, as it would without the stand-in.
-void OccupyClosedStandardStreams() {
-  const struct {
-    int fd;
-    int flags;
-  } streams[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_WRONLY}};
-  for (const auto& stream : streams) {
-    if (fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int fd = open("/dev/null", stream.flags);
-    if (fd >= 0 && fd != stream.fd) {
-      dup2(fd, stream.fd);
-      close(fd);
-    }
-  }
-}
-
 // An exception that nothing caught: the terminal first, then one line that says what it was,
 // then the abort that such an end always was (its status and core dump).
 [[noreturn]] void EndOnUncaughtException() {
-  RestoreTerminalNow();
+  RestoreConsoleNow();
   try {
     std::string message = messages::InternalError("std::terminate without an exception");
     try {
@@ -90,32 +68,11 @@ void OccupyClosedStandardStreams() {
   std::abort();
 }
 
-// Standard input gave the numbers; the keyboard is the terminal the program was started from,
-// when there is one. Without it standard input stays at its end: the window and headless runs
-// need no keyboard there.
-void TakeKeyboardFromControllingTerminal() {
-  const int fd = open("/dev/tty", O_RDONLY | O_NOCTTY);
-  if (fd < 0) return;
-  if (fd != STDIN_FILENO) {
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-  }
-}
-
-bool HasGraphicalDisplay() {
-  const char* x_display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x_display && *x_display) || (wayland && *wayland);
-}
-
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
-  OccupyClosedStandardStreams();
+  PrepareStandardStreams();
   std::set_terminate(EndOnUncaughtException);
-  // A file-size limit makes a write fail with EFBIG, reported like a full disk, instead of
-  // ending the process with the file half-written.
-  std::signal(SIGXFSZ, SIG_IGN);
   SetUpTranslation(LocaleDirectory());
 
   std::string error;
@@ -131,7 +88,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   }
 
   if (const auto shared = FindSharedFile(FilesOfCommandLine(*line))) return Refuse(*shared);
-  InstallTerminalSignalHandlers();  // also for a save's temporary file, in every edition
+  InstallSignalHandlers();
 
   // The numbers of a file are typed first, before any scripted or real key.
   KeyQueue keys;
@@ -149,7 +106,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   std::unique_ptr<Platform> base;
   ConsoleChoice choice = line->console;
   if (choice == ConsoleChoice::kDefault) {
-    choice = isatty(STDIN_FILENO) ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
+    choice = StandardInputIsConsole() ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
   }
   switch (choice) {
     case ConsoleChoice::kHeadless:
@@ -171,7 +128,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
           [&] { dump.TakeBack(); });
       break;
     case ConsoleChoice::kTerminal:
-      base = CreateTerminalPlatform(error);
+      base = CreateConsolePlatform(error);
       if (!base) return Refuse(error);
       break;
     case ConsoleChoice::kWindow:
@@ -188,7 +145,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   // before anything is drawn, so that a bad path ends the run with the screen untouched.
   std::FILE* record_file = nullptr;
   if (!line->record_path.empty()) {
-    record_file = std::fopen(line->record_path.c_str(), "we");
+    record_file = OpenRecordFile(line->record_path);
     if (!record_file) {
       const int error_number = errno;
       base->Close();
