@@ -149,6 +149,14 @@ std::string OnePointsOrSystemFile() {
   return Translated("only one of --points and --system may be given");
 }
 
+std::string OptionNeedsOption(std::string_view option, std::string_view needed) {
+  return Format(Translated("%s needs %s"), {option, needed});
+}
+
+std::string FitOrderNotANumber(std::string_view text) {
+  return Format(Translated("--fit: the order %s is not a number"), {Printable(text)});
+}
+
 std::string StandardInputForOneSource() {
   return Translated(
       "standard input can be read only once: by --keys-file or by --points or --system");
@@ -360,6 +368,18 @@ std::string CannotWritePicture(std::string_view path, int error_number) {
 std::string CannotWriteRecord(std::string_view path, int error_number) {
   return Format(Translated("cannot write the key record %s: %s"),
                 {Printable(path), Reason(error_number)});
+}
+
+std::string CannotWriteReport(std::string_view path, int error_number) {
+  return Format(Translated("cannot write the report %s: %s"),
+                {path == "-" ? StandardOutput() : Printable(path), Reason(error_number)});
+}
+
+std::string AnswersRefused(std::string_view message_utf8) {
+  const std::size_t first = message_utf8.find_first_not_of(' ');
+  const std::size_t last = message_utf8.find_last_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(message_utf8.substr(first, last - first + 1));
 }
 
 std::string NotATerminal() {

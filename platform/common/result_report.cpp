@@ -1,0 +1,71 @@
+#include "platform/common/result_report.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace slau {
+namespace {
+
+template <typename Values>
+std::string JsonArray(const Values& values) {
+  std::string text = "[";
+  for (const float value : values) {
+    if (text.size() > 1) text += ',';
+    text += JsonNumber(value);
+  }
+  return text + "]";
+}
+
+std::string JsonArrayOrNull(const std::optional<std::vector<float>>& values) {
+  return values ? JsonArray(*values) : "null";
+}
+
+template <typename Rows>
+std::string JsonRows(const Rows& rows) {
+  std::string text = "[";
+  for (const auto& row : rows) {
+    if (text.size() > 1) text += ',';
+    text += JsonArray(row);
+  }
+  return text + "]";
+}
+
+std::string JsonFigures(const std::array<std::optional<float>, 5>& figures) {
+  constexpr std::pair<const char*, DeviationFigure> kNames[] = {
+      {"max_abs", kMaxAbsolute}, {"rss_abs", kRssAbsolute},   {"mean_abs", kMeanAbsolute},
+      {"rss_rel", kRssRelative}, {"mean_rel", kMeanRelative},
+  };
+  std::string text = "{";
+  for (const auto& [name, figure] : kNames) {
+    if (text.size() > 1) text += ',';
+    text += std::string("\"") + name + "\":";
+    text += figures[figure] ? JsonNumber(*figures[figure]) : "null";
+  }
+  return text + "}";
+}
+
+}  // namespace
+
+std::string JsonNumber(float value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : "null";
+}
+
+std::string ReportLine(const SystemResult& result) {
+  return "{\"kind\":\"system\",\"order\":" + std::to_string(result.order) +
+         ",\"matrix\":" + JsonRows(result.matrix) + ",\"roots\":" + JsonArrayOrNull(result.roots) +
+         "}\n";
+}
+
+std::string ReportLine(const FitResult& result) {
+  return "{\"kind\":\"fit\",\"points\":" + JsonRows(result.points) +
+         ",\"fitted\":" + JsonArray(result.fitted) + ",\"order\":" + JsonNumber(result.order) +
+         ",\"a0_zero\":" + (result.a0_zero ? "true" : "false") +
+         ",\"deviation\":" + (result.relative ? "\"relative\"" : "\"absolute\"") +
+         ",\"coefficients\":" + JsonArrayOrNull(result.coefficients) +
+         ",\"deviations\":" + JsonFigures(result.deviations) + "}\n";
+}
+
+}  // namespace slau

@@ -1,0 +1,46 @@
+#include "platform/common/results_platform.h"
+
+#include "console/runtime_error.h"
+#include "platform/common/exit_status.h"
+#include "platform/common/report_file.h"
+#include "platform/common/result_report.h"
+
+namespace slau {
+
+Text ResultsPlatform::NextKey() {
+  if (ended_) throw ProcessEnd{kStatusNormal};
+  return inner_.NextKey();
+}
+
+FileError ResultsPlatform::RunProgramFile(const std::string& path) {
+  // The program that takes over would never hear of lines still held back.
+  if (report_) report_->Finish();
+  return inner_.RunProgramFile(path);
+}
+
+void ResultsPlatform::ResultReached(const SystemResult& result) {
+  Reached(ReportLine(result));
+}
+
+void ResultsPlatform::ResultReached(const FitResult& result) {
+  Reached(ReportLine(result));
+}
+
+void ResultsPlatform::Reached(const std::string& line) {
+  if (report_) report_->Append(line);
+  refusal_.clear();
+  if (batch_ == BatchEnd::kAtResult) ended_ = true;
+}
+
+void ResultsPlatform::AnswersRefused(std::string_view message) {
+  if (batch_ == BatchEnd::kNone) return;
+  refusal_ = message;
+  if (batch_ == BatchEnd::kAtResult) {
+    ended_ = true;
+  } else if (drop_scripted_keys_) {
+    drop_scripted_keys_();
+    batch_ = BatchEnd::kNone;
+  }
+}
+
+}  // namespace slau
