@@ -48,8 +48,14 @@ std::string JsonFigures(const std::array<std::optional<float>, 5>& figures) {
 
 std::string JsonNumber(float value) {
   if (!std::isfinite(value)) return "null";
+  // The fixed form of a whole number from 1E9 on gives all of its digits, more than the nine
+  // that tell every single apart: those go in the exponent form.
+  constexpr float kTenDigits = 1E9f;
   char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, error] =
+      std::fabs(value) < kTenDigits
+          ? std::to_chars(buffer, buffer + sizeof buffer, value)
+          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   return error == std::errc() ? std::string(buffer, end) : "null";
 }
 
