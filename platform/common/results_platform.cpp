@@ -14,7 +14,11 @@ Text ResultsPlatform::NextKey() {
 
 FileError ResultsPlatform::RunProgramFile(const std::string& path) {
   // The program that takes over would never hear of lines still held back.
-  if (report_) report_->Finish();
+  // An output that failed wins over the status of the program that would take over.
+  if (report_) {
+    report_->Finish();
+    if (report_->error_number() != 0) throw ProcessEnd{kStatusOutputFailed};
+  }
   return inner_.RunProgramFile(path);
 }
 
