@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace slau {
 namespace {
@@ -48,15 +50,25 @@ std::string JsonFigures(const std::array<std::optional<float>, 5>& figures) {
 
 std::string JsonNumber(float value) {
   if (!std::isfinite(value)) return "null";
+  char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   // The fixed form of a whole number from 1E9 on gives all of its digits, more than the nine
   // that tell every single apart: those go in the exponent form.
   constexpr float kTenDigits = 1E9f;
-  char buffer[32];
   const auto [end, error] =
       std::fabs(value) < kTenDigits
           ? std::to_chars(buffer, buffer + sizeof buffer, value)
           : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   return error == std::errc() ? std::string(buffer, end) : "null";
+#else
+  // A library without the shortest form of a float (the browser edition's): the fewest
+  // significant digits that read back as the value, in the %g form.
+  constexpr int kMostDigits = 9;
+  for (int digits = 1;; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (digits == kMostDigits || std::strtof(buffer, nullptr) == value) return buffer;
+  }
+#endif
 }
 
 std::string ReportLine(const SystemResult& result) {
