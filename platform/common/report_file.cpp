@@ -9,8 +9,15 @@
 
 namespace slau {
 
-ReportFile::ReportFile(std::string path, bool hold_lines)
-    : path_(std::move(path)), hold_lines_(hold_lines) {}
+namespace {
+
+// A pipe takes this much in one piece (PIPE_BUF on Linux).
+constexpr std::size_t kBlockBytes = 4096;
+
+}  // namespace
+
+ReportFile::ReportFile(std::string path, ReportTiming timing)
+    : path_(std::move(path)), timing_(timing) {}
 
 ReportFile::~ReportFile() {
   if (fd_ > STDERR_FILENO) close(fd_);
@@ -18,23 +25,23 @@ ReportFile::~ReportFile() {
 
 void ReportFile::Append(std::string_view line) {
   if (error_number_ != 0) return;
-  if (hold_lines_) {
-    held_ += line;
+  if (timing_ == ReportTiming::kEachLine) {
+    Write(line);
     return;
   }
-  Write(line);
+  if (timing_ == ReportTiming::kInBlocks && !held_.empty() &&
+      held_.size() + line.size() > kBlockBytes) {
+    Finish();
+    timing_ = ReportTiming::kInBlocks;
+  }
+  held_ += line;
 }
 
 void ReportFile::Finish() {
-  hold_lines_ = false;
-  std::string held;
-  held.swap(held_);
-  // Line by line, each in its write, as they would have gone.
-  for (std::size_t start = 0; start < held.size() && error_number_ == 0;) {
-    const std::size_t end = held.find('\n', start) + 1;
-    Write(std::string_view(held).substr(start, end - start));
-    start = end;
-  }
+  timing_ = ReportTiming::kEachLine;
+  if (held_.empty() || error_number_ != 0) return;
+  Write(held_);
+  held_.clear();
 }
 
 void ReportFile::Write(std::string_view line) {

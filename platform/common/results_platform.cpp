@@ -23,15 +23,16 @@ FileError ResultsPlatform::RunProgramFile(const std::string& path) {
 }
 
 void ResultsPlatform::ResultReached(const SystemResult& result) {
-  Reached(ReportLine(result));
+  if (report_) report_->Append(ReportLine(result));
+  Reached();
 }
 
 void ResultsPlatform::ResultReached(const FitResult& result) {
-  Reached(ReportLine(result));
+  if (report_) report_->Append(ReportLine(result));
+  Reached();
 }
 
-void ResultsPlatform::Reached(const std::string& line) {
-  if (report_) report_->Append(line);
+void ResultsPlatform::Reached() {
   refusal_.clear();
   if (batch_ == BatchEnd::kAtResult) ended_ = true;
 }

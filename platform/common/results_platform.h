@@ -38,7 +38,7 @@ class ResultsPlatform : public ForwardingPlatform {
   const std::string& refusal() const { return refusal_; }
 
  private:
-  void Reached(const std::string& line);
+  void Reached();
 
   ReportFile* report_;
   BatchEnd batch_;

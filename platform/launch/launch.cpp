@@ -120,6 +120,14 @@ BatchEnd BatchEndOf(const CommandLine& line, ConsoleChoice choice) {
   return choice == ConsoleChoice::kHeadless ? BatchEnd::kAtResult : BatchEnd::kToUser;
 }
 
+// A headless run has nobody watching the report as it grows; in the terminal, standard output
+// is the screen until the terminal is restored.
+ReportTiming ReportTimingOf(const CommandLine& line, ConsoleChoice choice) {
+  if (choice == ConsoleChoice::kHeadless) return ReportTiming::kInBlocks;
+  if (choice == ConsoleChoice::kTerminal && line.report_path == "-") return ReportTiming::kAtEnd;
+  return ReportTiming::kEachLine;
+}
+
 // After the run: a report that could not be written, a refusal that ended the batch form.
 int StatusAfterResults(ReportFile* report, const ResultsPlatform& results, int status) {
   if (report) {
@@ -225,11 +233,9 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     recorder = std::make_unique<KeyRecorder>(scripted, record_file);
     platform = recorder.get();
   }
-  // Standard output is the terminal the program draws on: the lines wait for its restoration.
   std::unique_ptr<ReportFile> report_file;
   if (!line->report_path.empty()) {
-    report_file = std::make_unique<ReportFile>(
-        line->report_path, line->report_path == "-" && choice == ConsoleChoice::kTerminal);
+    report_file = std::make_unique<ReportFile>(line->report_path, ReportTimingOf(*line, choice));
   }
   ResultsPlatform results(*platform, report_file.get(), BatchEndOf(*line, choice),
                           [&scripted] { scripted.DropScriptedKeys(); });

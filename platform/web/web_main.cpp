@@ -43,7 +43,7 @@ int main() {
   slau::WebPlatform platform;
   // The results of the whole page session, which the page offers as a download. In memory,
   // not in the kept folder: a new session starts a new report.
-  slau::ReportFile results_report("/tmp/slau-report.jsonl", false);
+  slau::ReportFile results_report("/tmp/slau-report.jsonl", slau::ReportTiming::kEachLine);
   slau::KeyQueue keys;
   for (;;) {
     std::string report;
