@@ -80,7 +80,7 @@ TEST(ReportTest, LinesAreAppendedThroughALinkAndEarlierLinesStay) {
   EXPECT_EQ(run.status, 0);
 }
 
-TEST(ReportTest, AnInteractiveSessionReportsEverySolveAndTheDumpShowsTheResult) {
+TEST(ReportTest, EveryFitOfAKeyedSessionIsALine) {
   testing::TemporaryDirectory directory;
   // Two fits of the same points in one session: order 1, then order 0 after the correction.
   const auto run = RunShell(
