@@ -74,7 +74,8 @@ FileError ExecProgramFile(const std::string& path) {
 }
 
 int OpenFile(const std::string& path, int flags, int mode) {
-  return open(path.c_str(), flags | O_CLOEXEC, mode);
+  // A terminal named as a file is written to, never made the program's controlling terminal.
+  return open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
 }
 
 namespace {

@@ -44,6 +44,7 @@ RunFiles FilesOfCommandLine(const CommandLine& line) {
   Add(files.outputs, "--dump", line.dump_path);
   Add(files.outputs, "--dump-png", line.dump_png_path);
   Add(files.outputs, "--record", line.record_path);
+  Add(files.outputs, "--report", line.report_path);
   return files;
 }
 

@@ -12,6 +12,7 @@
 
 #include "console/cp866.h"
 #include "console/display_dump.h"
+#include "platform/common/batch_answers.h"
 #include "platform/common/command_line.h"
 #include "platform/common/dump_output.h"
 #include "platform/common/entry_files.h"
@@ -21,6 +22,8 @@
 #include "platform/common/messages.h"
 #include "platform/common/png_dump.h"
 #include "platform/common/posix_files.h"
+#include "platform/common/report_file.h"
+#include "platform/common/results_platform.h"
 #include "platform/common/run_files.h"
 #include "platform/common/scripted_keys.h"
 #include "platform/common/translation.h"
@@ -68,6 +71,47 @@ int Refuse(std::string_view message) {
   std::abort();
 }
 
+// Both would write to standard output, where the lines of the two would mix.
+bool ReportAndDumpMeet(const CommandLine& line) {
+  return line.report_path == "-" && line.console == ConsoleChoice::kHeadless &&
+         !line.quiet_headless && line.dump_path.empty();
+}
+
+// The answers of the batch form, typed after the file's numbers and before any other key.
+void AddBatchKeys(const CommandLine& line, KeyQueue& keys) {
+  if (line.fit_order) AddFitAnswerKeys(*line.fit_order, line.a0_zero, line.relative, keys);
+  if (line.solve) AddSolveAnswerKeys(keys);
+}
+
+BatchEnd BatchEndOf(const CommandLine& line, ConsoleChoice choice) {
+  if (!line.fit_order && !line.solve) return BatchEnd::kNone;
+  return choice == ConsoleChoice::kHeadless ? BatchEnd::kAtResult : BatchEnd::kToUser;
+}
+
+// A headless run has nobody watching the report as it grows; in the terminal, standard output
+// is the screen until the terminal is restored.
+ReportTiming ReportTimingOf(const CommandLine& line, ConsoleChoice choice) {
+  if (choice == ConsoleChoice::kHeadless) return ReportTiming::kInBlocks;
+  if (choice == ConsoleChoice::kTerminal && line.report_path == "-") return ReportTiming::kAtEnd;
+  return ReportTiming::kEachLine;
+}
+
+// After the run: a report that could not be written, a refusal that ended the batch form.
+int StatusAfterResults(ReportFile* report, const ResultsPlatform& results, int status) {
+  if (report) {
+    report->Finish();
+    if (report->error_number() != 0) {
+      Say(messages::CannotWriteReport(report->path(), report->error_number()));
+      status = kStatusOutputFailed;
+    }
+  }
+  if (!results.refusal().empty()) {
+    Say(messages::AnswersRefused(Utf8FromCp866(results.refusal())));
+    if (status == kStatusNormal) status = kStatusAnswersRefused;
+  }
+  return status;
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
@@ -88,6 +132,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   }
 
   if (const auto shared = FindSharedFile(FilesOfCommandLine(*line))) return Refuse(*shared);
+  if (ReportAndDumpMeet(*line)) return Refuse(messages::ReportAndDumpOnStandardOutput());
   InstallSignalHandlers();
 
   // The numbers of a file are typed first, before any scripted or real key.
@@ -98,6 +143,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   if (line->entry_file == EntryFile::kSystem && !AddSystemFileKeys(line->entry_path, keys, error)) {
     return Refuse(error);
   }
+  AddBatchKeys(*line, keys);
   if (line->entry_path == "-") TakeKeyboardFromControllingTerminal();
   if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
 
@@ -114,7 +160,8 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
           [&, png_path = line->dump_png_path](const Display& display) {
             bool written = true;
             std::string message;
-            if (!dump.Write(DumpDisplay(display), message)) {
+            const bool dumped = !line->quiet_headless || !line->dump_path.empty();
+            if (dumped && !dump.Write(DumpDisplay(display), message)) {
               Say(message);
               written = false;
             }
@@ -161,6 +208,13 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     recorder = std::make_unique<KeyRecorder>(scripted, record_file);
     platform = recorder.get();
   }
+  std::unique_ptr<ReportFile> report_file;
+  if (!line->report_path.empty()) {
+    report_file = std::make_unique<ReportFile>(line->report_path, ReportTimingOf(*line, choice));
+  }
+  ResultsPlatform results(*platform, report_file.get(), BatchEndOf(*line, choice),
+                          [&scripted] { scripted.DropScriptedKeys(); });
+  platform = &results;
   std::unique_ptr<Platform> wrapper;
   if (hooks.wrap_platform) {
     wrapper = hooks.wrap_platform(*platform);
@@ -176,7 +230,8 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     Say(messages::CannotWriteRecord(line->record_path, recorder->error_number()));
     output_failed = true;
   }
-  return output_failed ? kStatusOutputFailed : status;
+  return StatusAfterResults(report_file.get(), results,
+                            output_failed ? kStatusOutputFailed : status);
 }
 
 }  // namespace slau

@@ -9,6 +9,8 @@
 
 #include "console/cp866.h"
 #include "platform/common/key_queue.h"
+#include "platform/common/report_file.h"
+#include "platform/common/results_platform.h"
 #include "platform/common/scripted_keys.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
@@ -39,12 +41,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int slau_page_key(const char* key, const char* c
 
 int main() {
   slau::WebPlatform platform;
+  // The results of the whole page session, which the page offers as a download. In memory,
+  // not in the kept folder: a new session starts a new report.
+  slau::ReportFile results_report("/tmp/slau-report.jsonl", slau::ReportTiming::kEachLine);
   slau::KeyQueue keys;
   for (;;) {
     std::string report;
     {
       slau::ScriptedKeys scripted(platform, std::move(keys));
-      auto program = std::make_unique<slau::Program>(scripted);
+      slau::ResultsPlatform results(scripted, &results_report, slau::BatchEnd::kNone, {});
+      auto program = std::make_unique<slau::Program>(results);
       slau::RunProgram(*program, &report);
     }
     keys = platform.NextStart(slau::Utf8FromCp866(report));
