@@ -4,7 +4,8 @@
 # nothing is written outside that folder), and checks them:
 #   - each package's files, and the Depends, Suggests and Multi-Arch fields (no SDL2 for slau);
 #   - xz compression, documents over 4 KB compressed, every directory 0755;
-#   - hardening-check of the program and of the window module: all yes;
+#   - hardening-check of the program and of the window module: PIE, stack protector, fortify,
+#     RELRO and BIND_NOW;
 #   - the --help of the packaged program within 80 columns, in English and in Russian;
 #   - lintian --pedantic -E -I on the .changes: no error, warning or pedantic tag (what lintian
 #     only notes, its info tags, is shown).
@@ -100,8 +101,10 @@ mkdir -p tree
 dpkg-deb -x "$slau" tree
 dpkg-deb -x "$window" tree
 for binary in tree/usr/bin/slau tree/usr/lib/*/slau/slau-window.so; do
-  # A shared object is not an executable: its PIE line says so and is ignored.
-  out=$(hardening-check "$binary" 2>&1) || fail "hardening-check ${binary#tree}:"$'\n'"$out"
+  # PIE, the stack protector, fortify, RELRO and BIND_NOW; a shared object is not an
+  # executable, its PIE line says so and is ignored. Control flow protection is not asked for:
+  # Debian 12 builds its packages without it, and its C start files lack it.
+  out=$(hardening-check --nocfprotection "$binary" 2>&1) || fail "hardening-check ${binary#tree}:"$'\n'"$out"
   echo "$out"
 done
 
