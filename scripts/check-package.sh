@@ -35,10 +35,14 @@ trap 'rm -rf "$work"' EXIT
 # build <folder> <umask>: clones HEAD into <folder>/slau and builds the packages beside it.
 build() {
   mkdir -p "$work/$1"
-  if ! (umask "$2" && git clone -q "$root" "$work/$1/slau" && cd "$work/$1/slau" &&
-    DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b >"$work/$1/build.log" 2>&1); then
+  local status=0
+  (umask "$2" && git clone -q "$root" "$work/$1/slau" && cd "$work/$1/slau" &&
+    DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b >"$work/$1/build.log" 2>&1) ||
+    status=$?
+  if [ "$status" -ne 0 ]; then
     tail -n 60 "$work/$1/build.log" >&2
-    echo "check-package: dpkg-buildpackage failed in $work/$1 (umask $2)" >&2
+    echo "check-package: dpkg-buildpackage failed (status $status) in $work/$1 (umask $2), kept" >&2
+    trap - EXIT
     exit 1
   fi
 }
