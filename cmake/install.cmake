@@ -1,7 +1,8 @@
 # What `cmake --install` puts where (GNUInstallDirs): the program, its window module, the manual
 # pages (compressed, as Debian wants them), the desktop entry, the icon, the AppStream metainfo,
-# the message catalogues (po/translations.cmake) and the documents with the licences. The
-# Debian package adds its copyright file and changelog (cmake/package.cmake).
+# the message catalogues (po/translations.cmake) and the user's README (data/README: what a user
+# of the program reads, not how to build and test it) with the licences. The Debian packages
+# (debian/) split this install between slau and slau-window.
 
 install(TARGETS slau RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(SLAU_WITH_WINDOW)
@@ -29,4 +30,4 @@ install(FILES ${PROJECT_BINARY_DIR}/man/ru/slau.1.gz DESTINATION ${CMAKE_INSTALL
 install(FILES data/slau.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/io.github.slau.slau.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES README.md README.ru.md LICENSE LICENSE.fonts DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES data/README LICENSE LICENSE.fonts DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -42,8 +42,8 @@ then
   fail "slau.desktop:"$'\n'"$out"
 fi
 
-appstream-util validate-relax --nonet data/io.github.slau.slau.metainfo.xml >/dev/null ||
-  fail "metainfo does not validate: appstream-util validate-relax data/*.metainfo.xml"
+appstream-util validate --nonet data/io.github.slau.slau.metainfo.xml >/dev/null ||
+  fail "metainfo does not validate: appstream-util validate --nonet data/*.metainfo.xml"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 16 32 48 64 128 256; do

@@ -20,8 +20,7 @@ libdir=$(cache CMAKE_INSTALL_LIBDIR)
 expected=(
   bin/slau
   share/applications/slau.desktop
-  share/doc/slau/LICENSE share/doc/slau/LICENSE.fonts share/doc/slau/README.md
-  share/doc/slau/README.ru.md
+  share/doc/slau/LICENSE share/doc/slau/LICENSE.fonts share/doc/slau/README
   share/man/man1/slau.1.gz share/man/ru/man1/slau.1.gz
   share/metainfo/io.github.slau.slau.metainfo.xml
   share/icons/hicolor/scalable/apps/slau.svg
@@ -41,8 +40,8 @@ fi
 
 out=$(desktop-file-validate "$prefix/share/applications/slau.desktop" 2>&1) || true
 grep -qE '(error|warning):' <<<"$out" && fail "desktop-file-validate:"$'\n'"$out"
-appstream-util validate-relax --nonet "$prefix/share/metainfo/io.github.slau.slau.metainfo.xml" \
-  >/dev/null || fail "appstream-util validate-relax fails"
+appstream-util validate --nonet "$prefix/share/metainfo/io.github.slau.slau.metainfo.xml" \
+  >/dev/null || fail "appstream-util validate fails"
 
 if [ -f "$prefix/share/locale/ru/LC_MESSAGES/slau.mo" ]; then
   if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then

@@ -12,14 +12,16 @@
 set -euo pipefail
 
 # Building and running: the compiler and build tools, terminfo, zlib, the console fonts the glyph
-# tables are made from, SDL2 for the window, msgfmt for the Russian messages, and what cpack
-# needs to make the Debian package (dpkg-shlibdeps, file).
+# tables are made from, SDL2 for the window, msgfmt for the Russian messages, the Boost headers
+# (with the rest, the Build-Depends of debian/control), and what dpkg-buildpackage needs to make
+# the Debian packages.
 build=(
   g++ cmake ninja-build pkg-config
   libncurses-dev zlib1g-dev console-setup-linux
   libsdl2-dev
   gettext
-  dpkg-dev file
+  libboost-dev
+  dpkg-dev debhelper
 )
 
 # The tests: GoogleTest, libpng (the pictures are read back with a decoder not our own), tmux for
@@ -30,9 +32,10 @@ builds=(clang g++-multilib lib32z1-dev)
 # Formatting, the fuzz targets' runtime (the clang metapackage's), the number benchmark, the
 # peers and tools of the benchmark scripts.
 tools=(clang-format libclang-rt-dev libbenchmark-dev python3 dialog xtrace)
-# What ships: lintian for the package, the checks of the manual pages, desktop entry and
+# What ships: lintian and hardening-check (devscripts) for the packages, diffoscope for a
+# difference between two of their builds, the checks of the manual pages, desktop entry and
 # metainfo.
-ship=(lintian groff-base man-db mandoc desktop-file-utils appstream-util)
+ship=(lintian devscripts diffoscope-minimal groff-base man-db mandoc desktop-file-utils appstream-util)
 # The browser edition: its compiler, the browser its tests drive, and npm for the driver.
 web=(emscripten chromium)
 # The Windows edition: the cross compiler, the target's zlib, and wine (wine64 runs the 64-bit

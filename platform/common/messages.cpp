@@ -41,25 +41,27 @@ std::string Help() {
       "Solve linear systems and fit polynomials by least squares on an 80x25 console.\n");
   help += "\n";
   help += Translated(
-      "The console (by default the terminal the program is started from; started without a\n"
-      "terminal on a desktop, a window of its own):\n"
+      "The console (by default the terminal the program is started from; started\n"
+      "without a terminal on a desktop, a window of its own):\n"
       "      --terminal        run in the terminal\n"
       "      --window          run in a window of its own\n"
-      "      --headless        run on a console in memory: when the program waits for a key\n"
-      "                        and no scripted key is left, write the dump and end\n");
+      "      --headless        run on a console in memory: when it waits for a key and\n"
+      "                        no scripted key is left, write the dump and end\n");
   help += "\n";
   help += Translated(
-      "Numbers from a file, typed into the table before any key, up to the question whether\n"
-      "to correct them (one row a line; tabs, semicolons, commas or blanks between the\n"
-      "numbers; '-' is standard input):\n"
-      "      --points=FILE     the approximation with the points of FILE, X and Y a line\n"
+      "Numbers from a file, typed into the table before any key, up to the question\n"
+      "whether to correct them (one row a line; tabs, semicolons, commas or blanks\n"
+      "between the numbers; '-' is standard input):\n"
+      "      --points=FILE     the approximation with the points of FILE, X and Y\n"
+      "                        a line\n"
       "      --system=FILE     the linear system of FILE: N lines of N + 1 numbers\n");
   help += "\n";
   help += Translated(
       "Keys and outputs:\n"
       "      --keys=TEXT       keys in key notation, delivered before any real key\n"
       "      --keys-file=FILE  the same, read from FILE ('-' is standard input)\n"
-      "      --dump=FILE       where a headless run writes its dump (default: standard output)\n"
+      "      --dump=FILE       where a headless run writes its dump (default: standard\n"
+      "                        output)\n"
       "      --dump-png=FILE   a headless run also writes a PNG picture of the display\n"
       "      --record=FILE     write every key the program reads, in key notation\n"
       "  -h, --help            show this help and end\n"
@@ -78,14 +80,14 @@ std::string Help() {
       "  slau --points=data.csv --fit=2 --report=- | jq .coefficients\n");
   help += "\n";
   help += Translated(
-      "Key notation: each character is the key that delivers it; {Enter} {Esc} {Up} {Down}\n"
-      "{Left} {Right} {End} {Home} {PgUp} {PgDn} {Ins} {Del} {Backspace} {Tab} {F1}..{F10};\n"
-      "{xHH} a one-character key of code HH, {sHH} an extended key of scan code HH; line\n"
-      "ends are skipped.\n");
+      "Key notation: each character is the key that delivers it; {Enter} {Esc} {Up}\n"
+      "{Down} {Left} {Right} {End} {Home} {PgUp} {PgDn} {Ins} {Del} {Backspace} {Tab}\n"
+      "{F1}..{F10}; {xHH} a one-character key of code HH, {sHH} an extended key of\n"
+      "scan code HH; line ends are skipped.\n");
   help += "\n";
   help += Translated(
-      "F12 (in the window also PrintScreen) writes a picture of the screen into the current\n"
-      "directory, slau-YYYYMMDD-HHMMSS.png; the program does not see the key.\n");
+      "F12 (in the window also PrintScreen) writes a picture of the screen into the\n"
+      "current directory, slau-YYYYMMDD-HHMMSS.png; the program does not see the key.\n");
   help += "\n";
   help += Translated(
       "Exit status: 0 at a normal end or when a headless run's keys ran out; 1 after\n"
@@ -456,7 +458,8 @@ std::string WindowNotBuiltIn() {
 }
 
 std::string WindowModuleNotLoaded(std::string_view reason) {
-  return Format(Translated("the window cannot be opened: its module was not loaded: %s"),
+  return Format(Translated("the window cannot be opened: its module was not loaded (the Debian "
+                           "package slau-window installs it): %s"),
                 {Printable(reason)});
 }
 

@@ -156,6 +156,13 @@ TEST(CommandLineTest, AWindowThatIsNotBuiltInIsARefusal) {
   if (SLAU_HAS_WINDOW) {
     EXPECT_TRUE(run.err.starts_with("slau: the window cannot be opened: ")) << run.err;
     EXPECT_EQ(run.err.find("module"), std::string::npos) << run.err;
+    // A program without its module beside it or in its installed place names the package.
+    const auto alone = RunShell("cp \"$SLAU\" ./slau && ./slau --window </dev/null");
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_TRUE(alone.err.starts_with(
+        "slau: the window cannot be opened: its module was not loaded (the Debian package "
+        "slau-window installs it): "))
+        << alone.err;
   } else {
     EXPECT_EQ(run.err,
               "slau: this slau was built without the window (SDL2): run it in a terminal, or "
