@@ -24,13 +24,24 @@ bool IsLetter(std::uint8_t code) {
          (code >= 0x80 && code <= 0xAF) || (code >= 0xE0 && code <= 0xF7);
 }
 
+// A run of three points or more is a leader of dots, drawing too.
+bool IsLeader(const Display& display, int row, int column) {
+  const auto dot = [&](int c) {
+    return c >= 1 && c <= kScreenColumns && display.At(row, c).character == '.';
+  };
+  return dot(column) &&
+         ((dot(column - 1) && dot(column + 1)) || (dot(column + 1) && dot(column + 2)) ||
+          (dot(column - 1) && dot(column - 2)));
+}
+
 // Cells first..last (1-based, inclusive) of a row as words: drawing as blanks, runs of blanks
 // as one, none at either end.
 std::string Spoken(const Display& display, int row, int first, int last) {
   std::string cp866;
   for (int column = first; column <= last; ++column) {
     const std::uint8_t code = display.At(row, column).character;
-    const char shown = IsDrawing(code) ? ' ' : static_cast<char>(code);
+    const bool drawing = IsDrawing(code) || IsLeader(display, row, column);
+    const char shown = drawing ? ' ' : static_cast<char>(code);
     if (shown == ' ' && (cp866.empty() || cp866.back() == ' ')) continue;
     cp866 += shown;
   }
@@ -112,6 +123,19 @@ std::optional<std::string> TypedNumber(const Display& before, const Display& aft
                                      : std::string{};
 }
 
+// The changed cells of a row and the rest of the words they are part of.
+std::string ChangedWords(const Display& before, const Display& after, int row) {
+  int first = 1, last = kScreenColumns;
+  if (before.mode == after.mode) {
+    while (first < kScreenColumns && !CellsDiffer(before, after, row, first)) ++first;
+    while (last > first && !CellsDiffer(before, after, row, last)) --last;
+  }
+  const auto in_word = [&](int column) { return after.At(row, column).character != ' '; };
+  while (first > 1 && in_word(first) && in_word(first - 1)) --first;
+  while (last < kScreenColumns && in_word(last) && in_word(last + 1)) ++last;
+  return Spoken(after, row, first, last);
+}
+
 // The numbers among the cells of a row, from left to right.
 std::vector<float> NumbersOfRow(const Display& display, int row) {
   std::vector<float> numbers;
@@ -170,7 +194,7 @@ std::string Announcement(const Display& before, const Display& after) {
   if (const auto typed = TypedNumber(before, after, rows)) return *typed;
   std::string said;
   for (const int row : rows) {
-    const std::string words = SpokenRow(after, row);
+    const std::string words = ChangedWords(before, after, row);
     if (words.empty()) continue;
     if (!said.empty()) said += '\n';
     said += words;

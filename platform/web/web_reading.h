@@ -15,8 +15,8 @@ std::string MirrorRow(const Display& display, int row);
 
 // What changed from one presented display to the next, in UTF-8, for a polite announcement:
 // the newly highlighted item when only colours moved, the number being typed when only the cells
-// at the cursor changed, otherwise the changed rows as words (frames and blocks left out). Empty
-// when nothing changed that can be said.
+// at the cursor changed, otherwise the changed parts of the rows as words (frames and blocks left
+// out). Empty when nothing changed that can be said.
 std::string Announcement(const Display& before, const Display& after);
 
 // The coefficient row of a fit's results in UTF-8 (captions and values), when the text screen

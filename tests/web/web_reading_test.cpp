@@ -57,6 +57,14 @@ Display Field(std::string_view typed) {
   return display;
 }
 
+// A row of a coefficient table; with the roots, a panel over its columns 2..26.
+Display Table(bool roots) {
+  Display display;
+  Write(display, 9, 1, "    X1       1            3            8", kItem);
+  if (roots) Write(display, 9, 2, "   X1       1            ", MakeAttribute(0, 3));
+  return display;
+}
+
 TEST(ScreenReading, RowsAreTheGlyphsInUnicodeWithoutTrailingBlanks) {
   const Display menu = Menu(1);
   EXPECT_EQ(MirrorRow(menu, 4), "                ▄▄▄▄  СИСТЕМА  ▄▄▄▄");
@@ -80,6 +88,7 @@ TEST(ScreenReading, AnnouncementsSayWhatAKeyChanged) {
       {"the first digit", Field(""), Field("-"), "-"},
       {"a digit taken back", Field("25"), Field("2"), "2"},
       {"the field emptied", Field("2"), Field(""), ""},
+      {"a panel over a table: the panel", Table(false), Table(true), "X1 1"},
       {"a new screen: its words, frames left out", Display{}, Menu(1),
        "СИСТЕМА\n1. Система линейных уравнений.\n2. Апроксимация данных многочленом.\n"
        "3. Выход."},
@@ -115,6 +124,7 @@ TEST(ScreenReading, TheGraphsRangeIsThePointsRange) {
   Write(graph, 23, 12, "-.1");
   Write(graph, 23, 43, "X");
   Write(graph, 23, 67, " 2.1");
+  EXPECT_EQ(Announcement(Display{}, graph), "5.2\nY\n.8\n-.1 X 2.1");
   const auto range = GraphRangeOf(graph);
   ASSERT_TRUE(range);
   EXPECT_EQ(range->x_from, "0");
