@@ -448,7 +448,14 @@
     if (factor >= 1 && factor / ratio >= 0.9 * room) {
       shownWidth = factor * kWidth;
     } else {
-      shownWidth = Math.max(8, 8 * Math.floor(room * ratio * kWidth / 8));
+      // The page lays out in 64ths of its pixels: a width that is one of those and whole device
+      // pixels too, where one is near.
+      let eighths = Math.max(1, Math.floor(room * ratio * kWidth / 8));
+      for (let tries = 0; tries < 64 && eighths > 1; ++tries, --eighths) {
+        const units = 8 * eighths / ratio * 64;
+        if (Math.abs(units - Math.round(units)) < 1e-6) break;
+      }
+      shownWidth = 8 * eighths;
     }
     canvas.style.width = (shownWidth / ratio) + 'px';
     canvas.style.height = (shownWidth * kHeight / kWidth / ratio) + 'px';
