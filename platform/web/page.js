@@ -437,24 +437,24 @@
 
   // The console fills the room it has, as large as fits: by a whole factor of the screen's own
   // pixels where that fills at least 90 % of it, otherwise 8:5 in whole device pixels as large as
-  // fits (each pixel drawn as its nearest pixels, never blurred).
+  // fits (each pixel drawn as its nearest pixels, never blurred). The page lays out in 64ths of
+  // its pixels: a width is taken only where it is one of those too.
   function fit() {
     const width = screenArea.clientWidth;
     const height = screenArea.clientHeight;
     const ratio = window.devicePixelRatio || 1;
+    const laidOut = (devicePixels) => {
+      const units = devicePixels / ratio * 64;
+      return Math.abs(units - Math.round(units)) < 1e-6;
+    };
     const room = Math.min(width / kWidth, height / kHeight);
     const factor = Math.floor(room * ratio);
     let shownWidth;  // in device pixels
-    if (factor >= 1 && factor / ratio >= 0.9 * room) {
+    if (factor >= 1 && factor / ratio >= 0.9 * room && laidOut(factor * kWidth)) {
       shownWidth = factor * kWidth;
     } else {
-      // The page lays out in 64ths of its pixels: a width that is one of those and whole device
-      // pixels too, where one is near.
       let eighths = Math.max(1, Math.floor(room * ratio * kWidth / 8));
-      for (let tries = 0; tries < 64 && eighths > 1; ++tries, --eighths) {
-        const units = 8 * eighths / ratio * 64;
-        if (Math.abs(units - Math.round(units)) < 1e-6) break;
-      }
+      for (let tries = 0; tries < 64 && eighths > 1 && !laidOut(8 * eighths); ++tries) --eighths;
       shownWidth = 8 * eighths;
     }
     canvas.style.width = (shownWidth / ratio) + 'px';

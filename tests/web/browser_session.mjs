@@ -440,15 +440,14 @@ try {
   });
   check('Ctrl+. moves the focus to the first button, outlined', focused.id === 'points-button' &&
         focused.outline !== 'none', JSON.stringify(focused));
+  const framesBefore = await keyboard.evaluate(() => Module.slauPage.stats.frames);
   const [fileChooser] = await Promise.all([keyboard.waitForFileChooser({ timeout: 10000 }),
                                            keyboard.keyboard.press('Enter')]);
   const keyboardPoints = path.join(work, 'keyboard.csv');
   fs.writeFileSync(keyboardPoints, '0 1\n1 3\n2 5\n');
   await fileChooser.accept([keyboardPoints]);
-  await keyboard.waitForFunction(() => Module.slauPage.mirror[0].parentNode &&
-                                       !document.getElementById('points-button').matches(':hover'),
-                                 { timeout: 10000 });
-  await sleep(300);
+  await keyboard.waitForFunction((n) => Module.slauPage.stats.frames > n, { timeout: 10000 },
+                                 framesBefore);
   await expectScreen(keyboard, 'points from a file chosen by keyboard only', '',
                      ['--points', keyboardPoints]);
   await keyboard.keyboard.press('Escape');
