@@ -436,12 +436,11 @@
   $('start-again').addEventListener('click', () => push({ kind: kEvent.start }));
 
   // The console fills the room it has, as large as fits: by a whole factor of the screen's own
-  // pixels where that fills at least 90 % of it, otherwise 8:5 in whole device pixels as large as
-  // fits (each pixel drawn as its nearest pixels, never blurred). The page lays out in 64ths of
+  // pixels where that fills at least 90 % of it, otherwise as wide as fits in whole device pixels
+  // (each pixel drawn as its nearest pixels, never blurred), 8:5 always. The page lays out in 64ths of
   // its pixels: a width is taken only where it is one of those too.
   function fit() {
-    const width = screenArea.clientWidth;
-    const height = screenArea.clientHeight;
+    const { width, height } = screenArea.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     const laidOut = (devicePixels) => {
       const units = devicePixels / ratio * 64;
@@ -453,9 +452,10 @@
     if (factor >= 1 && factor / ratio >= 0.9 * room && laidOut(factor * kWidth)) {
       shownWidth = factor * kWidth;
     } else {
-      let eighths = Math.max(1, Math.floor(room * ratio * kWidth / 8));
-      for (let tries = 0; tries < 64 && eighths > 1 && !laidOut(8 * eighths); ++tries) --eighths;
-      shownWidth = 8 * eighths;
+      shownWidth = Math.max(1, Math.floor(room * ratio * kWidth + 1e-6));
+      for (let tries = 0; tries < 64 && shownWidth > 1 && !laidOut(shownWidth); ++tries) {
+        --shownWidth;
+      }
     }
     canvas.style.width = (shownWidth / ratio) + 'px';
     canvas.style.height = (shownWidth * kHeight / kWidth / ratio) + 'px';
