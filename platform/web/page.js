@@ -29,6 +29,16 @@
     picture: (name) => 'Картинка экрана: ' + name,
     tooLarge: (name) => name + ': файл больше 1 МБ',
     noStorage: 'Браузер не даёт странице хранилища: EKR1 и EKR2 живут, пока открыта страница.',
+    screen: 'Экран программы: клавиши идут в программу',
+    mirror: 'Текст экрана',
+    graph: (coefficients, x, y) => 'График. ' + coefficients + '. Точки: X от ' + x[0] + ' до ' +
+                                   x[1] + ', Y от ' + y[0] + ' до ' + y[1] + '.',
+    barKey: 'Ctrl+. — к кнопкам и обратно к экрану',
+    turn: 'Поверните телефон: экран станет крупнее.',
+    keys: { ArrowLeft: 'Влево', ArrowUp: 'Вверх', ArrowDown: 'Вниз', ArrowRight: 'Вправо',
+            Enter: 'Ввод', End: 'End', Escape: 'Esc', Backspace: 'Удалить символ' },
+    keysLabel: 'Клавиши программы',
+    barLabel: 'Кнопки страницы',
   } : {
     points: 'Points from a file…',
     system: 'System from a file…',
@@ -40,6 +50,16 @@
     picture: (name) => 'Picture of the screen: ' + name,
     tooLarge: (name) => name + ': the file is larger than 1 MB',
     noStorage: 'The browser gives the page no storage: EKR1 and EKR2 last while the page is open.',
+    screen: 'The program\'s screen: keys go to the program',
+    mirror: 'Text of the screen',
+    graph: (coefficients, x, y) => 'Graph. ' + coefficients + '. Points: X from ' + x[0] +
+                                   ' to ' + x[1] + ', Y from ' + y[0] + ' to ' + y[1] + '.',
+    barKey: 'Ctrl+. — to the buttons and back to the screen',
+    turn: 'Turn the phone on its side for a larger screen.',
+    keys: { ArrowLeft: 'Left', ArrowUp: 'Up', ArrowDown: 'Down', ArrowRight: 'Right',
+            Enter: 'Enter', End: 'End', Escape: 'Esc', Backspace: 'Backspace' },
+    keysLabel: 'Keys of the program',
+    barLabel: 'Buttons of the page',
   };
 
   const $ = (id) => document.getElementById(id);
@@ -48,6 +68,8 @@
   const context = canvas.getContext('2d', { alpha: false });
   const typing = $('typing');
   const messageLine = $('message');
+  const bar = $('bar');
+  document.documentElement.lang = russian ? 'ru' : 'en';
 
   const page = {
     events: [],
@@ -58,6 +80,11 @@
     storageReady: Promise.resolve(),
     messageTimer: 0,
     phase: 3,  // of the canvas: 1 blinking characters shown, 2 the cursor shown
+    mirror: [],  // the rows of the text copy of the screen
+    // Numbers typed or given in a file that no solution or fit has taken yet: leaving the page
+    // asks first.
+    unsaved: false,
+    graphSaid: '',
     // Figures the page keeps of itself: when the first frame came, how often and how long the
     // program ran since then (between the end of one wait and the start of the next).
     stats: { firstFrameMs: null, frames: 0, waits: 0, timerWakeups: 0, busyMs: 0,
@@ -66,6 +93,7 @@
   Module.slauPage = page;
 
   function push(event) {
+    noteTyped(event);
     page.events.push(event);
     if (page.wake) page.wake();
   }
@@ -116,6 +144,56 @@
       performance.mark('slau-first-frame');
     }
   };
+
+  // The text copy of the screen, its announcements and the graph's text alternative.
+  const kRowsDone = ['Корни уравнения:', 'Система не имеет решения', 'Коэффициенты многочлена:'];
+  const kMenuRow = '1. Система линейных уравнений.';
+  const kDigit = /[0-9]/;
+  const mirror = $('mirror');
+  for (let row = 0; row < 25; ++row) {
+    page.mirror.push(mirror.appendChild(document.createElement('div')));
+  }
+  const atMenu = () => page.mirror[14].textContent.includes(kMenuRow);
+  page.showMirrorRow = function (row, text) {
+    page.mirror[row - 1].textContent = text;
+    // A solution or a fit has taken what was typed.
+    if (kRowsDone.some((done) => text.includes(done))) page.unsaved = false;
+  };
+  const said = $('said');
+  page.announce = function (text) {
+    if (page.graphSaid) text = page.graphSaid + (text ? '\n' + text : '');
+    page.graphSaid = '';
+    // The same words again are still news: a screen reader says a changed text only.
+    said.textContent = said.textContent === text ? text + '\u00a0' : text;
+  };
+  page.showGraphText = function (coefficients, xFrom, xTo, yFrom, yTo) {
+    const graphText = $('graph-text');
+    if (!xFrom) {
+      graphText.hidden = true;
+      canvas.setAttribute('aria-label', kTexts.screen);
+      return;
+    }
+    const text = kTexts.graph(coefficients, [xFrom, xTo], [yFrom, yTo]);
+    if (graphText.hidden || graphText.textContent !== text) page.graphSaid = text;
+    graphText.textContent = text;
+    graphText.hidden = false;
+    canvas.setAttribute('aria-label', text);
+  };
+  // Digits typed anywhere but at the menu (where keys only choose); a file's numbers count once
+  // the program has taken them (numbersGiven).
+  function noteTyped(event) {
+    const digits = (event.kind === kEvent.key && kDigit.test(String.fromCharCode(event.key))) ||
+                   (event.kind === kEvent.text && kDigit.test(event.text));
+    if (digits && !atMenu()) page.unsaved = true;
+  }
+  page.numbersGiven = function () {
+    page.unsaved = true;
+  };
+  window.addEventListener('beforeunload', (event) => {
+    if (!page.unsaved) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
 
   function two(n) {
     return String(n).padStart(2, '0');
@@ -224,9 +302,34 @@
     }
     return packed !== 0;
   }
+  // Ctrl+. (by its place, whatever the layout) means nothing to the program: it moves the focus
+  // from the screen to the page's buttons under it and back. Esc on a button goes back too.
+  function onPageControl() {
+    const focused = document.activeElement;
+    return focused !== null && focused !== document.body && focused.closest('#bar') !== null;
+  }
+  function toScreen() {
+    typing.focus({ preventScroll: true });
+  }
+  function toBar() {
+    const first = bar.querySelector('button:not([disabled]), [href], input:not([type=file])');
+    if (first) first.focus();
+  }
   document.addEventListener('keydown', (event) => {
     if (event.isComposing || event.keyCode === 229) return;  // an input method's own keys
     if (!$('ended').hidden) return;  // the panel's button takes Enter and Space
+    if (event.code === 'Period' && event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (onPageControl()) toScreen(); else toBar();
+      event.preventDefault();
+      return;
+    }
+    if (onPageControl()) {
+      if (event.key === 'Escape') {
+        toScreen();
+        event.preventDefault();
+      }
+      return;  // Tab, Enter and Space are the buttons' own
+    }
     const taken = pushKey(event.key || '', event.code || '', modifiers(event), event.repeat);
     // Ctrl with Alt is AltGr typing a character, which must not reach the text area as well.
     const shortcut = event.metaKey || (event.ctrlKey && !event.altKey);
@@ -275,7 +378,10 @@
   // Touch: the text area lies over the screen, so a tap on the screen focuses it and brings up
   // the system keyboard; the row of keys gives what a soft keyboard lacks. A key of the row
   // leaves the focus where it is, and the soft keyboard up.
+  $('touch-keys').setAttribute('role', 'group');
+  $('touch-keys').setAttribute('aria-label', kTexts.keysLabel);
   for (const button of document.querySelectorAll('#touch-keys button')) {
+    button.setAttribute('aria-label', kTexts.keys[button.dataset.key] || button.textContent);
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       pushKey(button.dataset.key, '', 0, false);
@@ -298,16 +404,24 @@
       push({ kind: kind, text: path });
     }).catch((error) => showFor(name + ': ' + error, 0));
   }
-  function chooser(inputId, labelId, label, kind) {
-    $(labelId).textContent = label;
+  function chooser(inputId, buttonId, label, kind) {
     const input = $(inputId);
+    $(buttonId).textContent = label;
+    $(buttonId).addEventListener('click', () => input.click());
     input.addEventListener('change', () => {
       if (input.files && input.files[0]) enterFile(input.files[0], kind);
       input.value = '';
     });
   }
-  chooser('points-file', 'points-label', kTexts.points, kEvent.pointsFile);
-  chooser('system-file', 'system-label', kTexts.system, kEvent.systemFile);
+  chooser('points-file', 'points-button', kTexts.points, kEvent.pointsFile);
+  chooser('system-file', 'system-button', kTexts.system, kEvent.systemFile);
+  bar.setAttribute('role', 'group');
+  bar.setAttribute('aria-label', kTexts.barLabel);
+  $('bar-key').textContent = kTexts.barKey;
+  $('turn').textContent = kTexts.turn;
+  typing.setAttribute('aria-label', kTexts.screen);
+  canvas.setAttribute('aria-label', kTexts.screen);
+  mirror.setAttribute('aria-label', kTexts.mirror);
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
     if (event.dataTransfer) event.dataTransfer.dropEffect = 'copy';
@@ -343,22 +457,30 @@
   $('start-again').textContent = kTexts.again;
   $('start-again').addEventListener('click', () => push({ kind: kEvent.start }));
 
-  // The console is scaled by a whole factor of the screen's own pixels, the largest that fits;
-  // where the page is narrower than the console, it is scaled down to fit as a whole.
+  // The console fills the room it has, as large as fits: by a whole factor of the screen's own
+  // pixels where that fills at least 90 % of it, otherwise as wide as fits in whole device pixels
+  // (each pixel drawn as its nearest pixels, never blurred), 8:5 always. The page lays out in 64ths of
+  // its pixels: a width is taken only where it is one of those too.
   function fit() {
-    const width = screenArea.clientWidth;
-    const height = screenArea.clientHeight;
+    const { width, height } = screenArea.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    let shown;
-    if (width >= kWidth && height >= kHeight) {
-      const factor = Math.max(1, Math.floor(Math.min(width * ratio / kWidth,
-                                                     height * ratio / kHeight)));
-      shown = factor / ratio;
+    const laidOut = (devicePixels) => {
+      const units = devicePixels / ratio * 64;
+      return Math.abs(units - Math.round(units)) < 1e-6;
+    };
+    const room = Math.min(width / kWidth, height / kHeight);
+    const factor = Math.floor(room * ratio);
+    let shownWidth;  // in device pixels
+    if (factor >= 1 && factor / ratio >= 0.9 * room && laidOut(factor * kWidth)) {
+      shownWidth = factor * kWidth;
     } else {
-      shown = Math.min(width / kWidth, height / kHeight);
+      shownWidth = Math.max(1, Math.floor(room * ratio * kWidth + 1e-6));
+      for (let tries = 0; tries < 64 && shownWidth > 1 && !laidOut(shownWidth); ++tries) {
+        --shownWidth;
+      }
     }
-    canvas.style.width = (kWidth * shown) + 'px';
-    canvas.style.height = (kHeight * shown) + 'px';
+    canvas.style.width = (shownWidth / ratio) + 'px';
+    canvas.style.height = (shownWidth * kHeight / kWidth / ratio) + 'px';
   }
   window.addEventListener('resize', fit);
   if (window.ResizeObserver) new ResizeObserver(fit).observe(screenArea);

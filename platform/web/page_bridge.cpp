@@ -39,6 +39,20 @@ EM_JS(void, slau_show_running, (), {
 EM_JS(void, slau_show_message, (const char* text, int size), {
   Module.slauPage.showMessage(UTF8ToString(text, size));
 });
+EM_JS(void, slau_show_mirror_row, (int row, const char* text, int size), {
+  Module.slauPage.showMirrorRow(row, UTF8ToString(text, size));
+});
+EM_JS(void, slau_announce, (const char* text, int size), {
+  Module.slauPage.announce(UTF8ToString(text, size));
+});
+EM_JS(void, slau_show_graph_text, (const char* coefficients, const char* x_from,
+                                   const char* x_to, const char* y_from, const char* y_to), {
+  Module.slauPage.showGraphText(UTF8ToString(coefficients), UTF8ToString(x_from),
+                                UTF8ToString(x_to), UTF8ToString(y_from), UTF8ToString(y_to));
+});
+EM_JS(void, slau_numbers_given, (), {
+  Module.slauPage.numbersGiven();
+});
 // clang-format on
 
 namespace slau::page {
@@ -88,6 +102,26 @@ void ShowEnded(std::string_view report_utf8) {
 
 void ShowRunning() {
   slau_show_running();
+}
+
+void ShowMirrorRow(int row, std::string_view utf8) {
+  slau_show_mirror_row(row, utf8.data(), static_cast<int>(utf8.size()));
+}
+
+void Announce(std::string_view utf8) {
+  slau_announce(utf8.data(), static_cast<int>(utf8.size()));
+}
+
+void ShowGraphText(std::string_view coefficients, std::string_view x_from, std::string_view x_to,
+                   std::string_view y_from, std::string_view y_to) {
+  const std::string texts[] = {std::string(coefficients), std::string(x_from), std::string(x_to),
+                               std::string(y_from), std::string(y_to)};
+  slau_show_graph_text(texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(),
+                       texts[4].c_str());
+}
+
+void NumbersGiven() {
+  slau_numbers_given();
 }
 
 void ShowMessage(std::string_view utf8) {

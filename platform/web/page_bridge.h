@@ -54,6 +54,17 @@ bool SaveStorage();
 // offers to start again. Running: the page hides that again.
 void ShowEnded(std::string_view report_utf8);
 void ShowRunning();
+// The page's text copy of the screen: row 1..25 in UTF-8.
+void ShowMirrorRow(int row, std::string_view utf8);
+// Says the text in the page's polite live region.
+void Announce(std::string_view utf8);
+// The graph's text alternative: its polynomial's coefficient row and the points' range; hidden
+// again when the range is empty (text mode).
+void ShowGraphText(std::string_view coefficients, std::string_view x_from, std::string_view x_to,
+                   std::string_view y_from, std::string_view y_to);
+// The numbers of a file are to be typed: leaving the page asks first, until they are solved or
+// fitted.
+void NumbersGiven();
 // A one-line message under the screen (a file that could not be entered).
 void ShowMessage(std::string_view utf8);
 

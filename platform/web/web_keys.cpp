@@ -75,6 +75,9 @@ Text KeyTextFromPageKey(std::string_view key, std::string_view code, PageModifie
     const int place = LetterPlace(code);
     return place != 0 ? Text(1, static_cast<char>(place)) : Text{};
   }
+  // The keypad's decimal key types the point in every layout: the comma some layouts give is
+  // refused by the number fields. Without Num Lock the key is Delete, which the table above took.
+  if (code == "NumpadDecimal" && key.size() == 1) return Text(1, '.');
   // A key that types one character gives that character; the other names ("Shift", "F11",
   // "Dead", "Unidentified" ...) are longer and give nothing.
   std::size_t pos = 0;

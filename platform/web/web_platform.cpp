@@ -16,6 +16,7 @@
 #include "platform/common/posix_files.h"
 #include "platform/common/text_input_keys.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/web_reading.h"
 
 namespace slau {
 namespace {
@@ -48,6 +49,28 @@ void WebPlatform::Present(const Display& display) {
   presented_at_ms_ = page::NowMs();
   blinking_ = BlinkingPartsOf(display_);
   Draw(BlinkPhase{});
+  UpdateReading();
+}
+
+void WebPlatform::UpdateReading() {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text = MirrorRow(display_, row);
+    if (read_once_ && text == mirror_[row - 1]) continue;
+    page::ShowMirrorRow(row, text);
+    mirror_[row - 1] = std::move(text);
+  }
+  if (const auto coefficients = CoefficientRow(display_)) coefficients_ = *coefficients;
+  const bool graph_before = read_once_ && read_.mode == ScreenMode::kGraphics;
+  const auto range = GraphRangeOf(display_);
+  if (range) {
+    page::ShowGraphText(coefficients_, range->x_from, range->x_to, range->y_from, range->y_to);
+  } else if (graph_before) {
+    page::ShowGraphText("", "", "", "", "");
+  }
+  const std::string said = Announcement(read_once_ ? read_ : Display{}, display_);
+  if (!said.empty()) page::Announce(said);
+  read_ = display_;
+  read_once_ = true;
 }
 
 Text WebPlatform::NextKey() {
@@ -172,6 +195,7 @@ std::optional<KeyQueue> WebPlatform::KeysOfFile(const std::string& path, bool po
     return std::nullopt;
   }
   page::ShowMessage("");
+  page::NumbersGiven();
   return keys;
 }
 

@@ -4,6 +4,7 @@
 // events; files in a folder that the browser's storage keeps. Waiting for a key gives the
 // browser back its thread (Asyncify) and sets a timer only while something blinks.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -46,6 +47,9 @@ class WebPlatform final : public Platform {
   void WaitForEvents(double deadline_ms);
   void FollowBlink();
   void Draw(BlinkPhase phase, bool blink_step = false);
+  // The page's text copy of the screen, what changed since the last display, and the graph's
+  // text alternative: only the rows that changed reach the page.
+  void UpdateReading();
   // The keys that type the file, or nullopt with the reason shown on the page.
   std::optional<KeyQueue> KeysOfFile(const std::string& path, bool points);
 
@@ -62,6 +66,10 @@ class WebPlatform final : public Platform {
   Frame next_;
   bool drawn_ = false;
   std::vector<std::uint32_t> rgba_;
+  Display read_;  // the display the page's text copy shows
+  bool read_once_ = false;
+  std::array<std::string, kScreenRows> mirror_;
+  std::string coefficients_;  // of the last fit's results, for the graph's text alternative
 };
 
 }  // namespace slau

@@ -144,6 +144,43 @@ async function open(page, url) {
   });
 }
 
+// The page's text copy of the screen, row by row, and what its live region says.
+const mirrorRows = (page) => page.evaluate(
+    () => Array.from(document.querySelectorAll('#mirror > div'), (row) => row.textContent));
+const announced = (page) => page.evaluate(() => document.getElementById('said').textContent.trim());
+
+// The names in chromium's accessibility tree.
+async function accessibleNames(page) {
+  const names = [];
+  const walk = (node) => {
+    if (node.name) names.push(node.name);
+    for (const child of node.children || []) walk(child);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }));
+  return names;
+}
+
+// The console's box against the room it has (the screen's area) and the device's pixels.
+const layoutOf = (page) => page.evaluate(() => {
+  const box = document.getElementById('console').getBoundingClientRect();
+  const room = document.getElementById('screen').getBoundingClientRect();
+  const keys = Array.from(document.querySelectorAll('#touch-keys button, #bar button'),
+                          (b) => b.getBoundingClientRect().height).filter((h) => h > 0);
+  return { width: box.width, height: box.height, roomWidth: room.width, roomHeight: room.height,
+           ratio: devicePixelRatio, lowestKey: Math.min(...keys),
+           turn: getComputedStyle(document.getElementById('turn')).display !== 'none' };
+});
+function checkFill(name, layout) {
+  const fill = Math.max(layout.width / layout.roomWidth, layout.height / layout.roomHeight);
+  const devicePixels = layout.width * layout.ratio;
+  check(`${name}: the console fills at least 90 % of its room, 8:5, in whole device pixels`,
+        fill >= 0.9 && layout.width <= layout.roomWidth + 0.01 &&
+        layout.height <= layout.roomHeight + 0.01 &&
+        Math.abs(layout.width / layout.height - 1.6) < 0.001 &&
+        Math.abs(devicePixels - Math.round(devicePixels)) < 0.01,
+        `${(fill * 100).toFixed(1)} % ${JSON.stringify(layout)}`);
+}
+
 async function pageFile(page, name) {
   const bytes = await page.evaluate((n) => {
     try {
@@ -190,6 +227,21 @@ try {
   check('the page has storage from file://',
         await page.evaluate(() => Module.slauPage.storage) === 'kept');
   await expectScreen(page, 'menu', '');
+  const menuRows = await mirrorRows(page);
+  const menuWanted = {
+    10: ' '.repeat(12) + 'Решение  системы линейных алгебраических уравнений',
+    15: ' '.repeat(19) + '1. Система линейных уравнений.',
+    16: ' '.repeat(19) + '2. Апроксимация данных многочленом.',
+    17: ' '.repeat(19) + '3. Выход.',
+    21: ' '.repeat(20) + 'ВЫБЕРИТЕ ПРОГРАММУ,  НАЖМИТЕ ВВОД.',
+  };
+  check('the text copy of the menu, a row a line',
+        menuRows.length === 25 && Object.entries(menuWanted).every(([row, text]) =>
+          menuRows[row - 1] === text), JSON.stringify(menuRows.slice(9, 21)));
+  const names = await accessibleNames(page);
+  check('the menu is in the accessibility tree',
+        names.some((n) => n.includes('ВЫБЕРИТЕ ПРОГРАММУ')) &&
+        names.some((n) => n.includes('3. Выход.')), JSON.stringify(names.slice(0, 40)));
   const scale = await page.evaluate(() => {
     const box = document.getElementById('console').getBoundingClientRect();
     return { width: box.width * devicePixelRatio, height: box.height * devicePixelRatio };
@@ -204,6 +256,10 @@ try {
   await expectScreen(page, 'linear system: entered, the question', kLinear);
   await type(page, 'т');
   await expectScreen(page, 'linear system: the roots', kLinear + 'т');
+  // 2·X1 + 3·X2 = 8 and X1 − X2 = −1: X1 = 1, X2 = 2.
+  const rootsSaid = (await announced(page)).split('\n');
+  check('the roots are announced', rootsSaid.includes('Корни уравнения:') &&
+        rootsSaid.includes('X1 1') && rootsSaid.includes('X2 2'), JSON.stringify(rootsSaid));
   await type(page, '{Enter}');
 
   // The fit and its graph, typed as key presses, then the picture key.
@@ -213,6 +269,12 @@ try {
   keys += kGraph;
   await type(page, kGraph);
   await expectScreen(page, 'fit: the graph', keys);
+  // (0, 1), (1, 3), (2, 5) fitted by Y = 1 + 2·X.
+  const graphText = await page.evaluate(() => [document.getElementById('graph-text').textContent,
+                                               document.getElementById('console').ariaLabel]);
+  const graphWanted = 'Graph. Ao = 1 A1 = 2. Points: X from 0 to 2, Y from 1 to 5.';
+  check('the graph has its text alternative', graphText[0] === graphWanted &&
+        graphText[1] === graphWanted, JSON.stringify(graphText));
   const graph = headless(keys);
   await page.keyboard.press('F12');
   const download = await waitForDownload(downloads);
@@ -331,6 +393,93 @@ try {
   await served.close();
   server.close();
 
+  // Keyboard only, on a page of its own: a highlight announced, the keypad's decimal key, the
+  // question before typed numbers are lost, a file chosen without a mouse.
+  const keyboard = await browser.newPage();
+  await keyboard.setViewport({ width: 1280, height: 800 });
+  const dialogs = [];
+  keyboard.on('dialog', (dialog) => {
+    dialogs.push(dialog.type());
+    dialog.dismiss();
+  });
+  await open(keyboard, url);
+  checkFill('1280x800', await layoutOf(keyboard));
+  await type(keyboard, '1{Down}{Up}');  // keys at the menu only choose
+  await open(keyboard, url);
+  check('leaving the fresh menu asks nothing', dialogs.length === 0, JSON.stringify(dialogs));
+  await type(keyboard, '{Down}');
+  check('the highlighted item is announced politely',
+        await announced(keyboard) === '2. Апроксимация данных многочленом.' &&
+        await keyboard.evaluate(() => document.getElementById('said').ariaLive === 'polite'),
+        await announced(keyboard));
+  await type(keyboard, '{Enter}2');
+  // The keypad's decimal key as a Russian layout gives it (a comma), then the main keyboard's
+  // comma, which the number field refuses.
+  for (const [key, code] of [[',', 'NumpadDecimal'], ['5', 'Digit5'], [',', 'Comma']]) {
+    await keyboard.evaluate((k, c) => document.dispatchEvent(
+        new KeyboardEvent('keydown', { key: k, code: c, bubbles: true, cancelable: true })), key, code);
+  }
+  await waitIdle(keyboard);
+  await expectScreen(keyboard, "the keypad's decimal key types the point", '{Down}{Enter}2.5');
+  check('the number typed is announced and in the text copy', await announced(keyboard) === '2.5' &&
+        (await mirrorRows(keyboard)).some((row) => row.trim() === '2.5'), await announced(keyboard));
+  const stayed = await keyboard.evaluate(() => {
+    window.stayedHere = true;
+    location.reload();
+  }).then(() => sleep(1000)).then(() => keyboard.evaluate(() => window.stayedHere === true));
+  check('leaving typed numbers asks first, and staying keeps them',
+        dialogs.join() === 'beforeunload' && stayed, JSON.stringify(dialogs));
+  await expectScreen(keyboard, 'the typed numbers after staying', '{Down}{Enter}2.5');
+
+  await keyboard.keyboard.down('Control');
+  await keyboard.keyboard.press('Period');
+  await keyboard.keyboard.up('Control');
+  const focused = await keyboard.evaluate(() => {
+    const element = document.activeElement;
+    return { id: element.id, outline: getComputedStyle(element).outlineStyle };
+  });
+  check('Ctrl+. moves the focus to the first button, outlined', focused.id === 'points-button' &&
+        focused.outline !== 'none', JSON.stringify(focused));
+  const framesBefore = await keyboard.evaluate(() => Module.slauPage.stats.frames);
+  const [fileChooser] = await Promise.all([keyboard.waitForFileChooser({ timeout: 10000 }),
+                                           keyboard.keyboard.press('Enter')]);
+  const keyboardPoints = path.join(work, 'keyboard.csv');
+  fs.writeFileSync(keyboardPoints, '0 1\n1 3\n2 5\n');
+  await fileChooser.accept([keyboardPoints]);
+  await keyboard.waitForFunction((n) => Module.slauPage.stats.frames > n, { timeout: 10000 },
+                                 framesBefore);
+  await expectScreen(keyboard, 'points from a file chosen by keyboard only', '',
+                     ['--points', keyboardPoints]);
+  await keyboard.keyboard.press('Escape');
+  check('Esc on a button gives the keys back to the screen',
+        await keyboard.evaluate(() => document.activeElement.id) === 'typing');
+  await keyboard.close();
+
+  // Two more rooms: a laptop at 125 % and a phone held sideways, in Russian.
+  const laptop = await browser.newPage();
+  await laptop.setViewport({ width: 1536, height: 730, deviceScaleFactor: 1.25 });
+  await open(laptop, url);
+  checkFill('1536x730 at 1.25', await layoutOf(laptop));
+  await laptop.close();
+  const sideways = await browser.newPage();
+  await sideways.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'ru-RU' });
+  });
+  await sideways.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true,
+                               hasTouch: true });
+  await open(sideways, url);
+  const sidewaysLayout = await layoutOf(sideways);
+  checkFill('a phone sideways', sidewaysLayout);
+  check('a phone sideways: every key at least 44 px tall, no hint to turn it',
+        sidewaysLayout.lowestKey >= 44 && !sidewaysLayout.turn, JSON.stringify(sidewaysLayout));
+  const russianNames = await sideways.evaluate(() => Array.from(
+      document.querySelectorAll('#touch-keys button, #bar button'),
+      (b) => b.getAttribute('aria-label') || b.textContent));
+  check('a Russian browser: the page names its keys and buttons in Russian',
+        russianNames.join('|') === 'Влево|Вверх|Вниз|Вправо|Ввод|End|Esc|Удалить символ|' +
+        'Точки из файла…|Система из файла…|Отчёт (slau-report.jsonl)', russianNames.join('|'));
+  await sideways.close();
+
   // A phone: the console scaled down whole, the row of keys under it, the system keyboard on a
   // tap of the screen.
   const phone = await browser.newPage();
@@ -345,6 +494,7 @@ try {
   check('a phone shows the whole console, scaled', layout.width <= 390 && layout.width > 380 &&
         Math.abs(layout.width / layout.height - 1.6) < 0.01, JSON.stringify(layout));
   check('a phone shows the row of keys', layout.row === 'flex', layout.row);
+  check('a phone held upright gets the hint to turn it', (await layoutOf(phone)).turn);
   await phone.tap('#touch-keys [data-key="ArrowDown"]');
   await phone.tap('#touch-keys [data-key="Enter"]');
   await waitIdle(phone);
