@@ -10,13 +10,14 @@
 set -euo pipefail
 
 # Building and running: the compiler and build tools, terminfo, zlib, the console fonts the glyph
-# tables are made from, SDL2 for the window, msgfmt for the Russian messages, and what cpack
-# needs to make the Debian package (dpkg-shlibdeps, file).
+# tables are made from, SDL2 for the window, msgfmt for the Russian messages, Boost's headers for
+# the exact arithmetic, and what cpack needs to make the Debian package (dpkg-shlibdeps, file).
 build=(
   g++ cmake ninja-build pkg-config
   libncurses-dev zlib1g-dev console-setup-linux
   libsdl2-dev
   gettext
+  libboost-dev
   dpkg-dev file
 )
 

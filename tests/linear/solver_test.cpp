@@ -78,7 +78,7 @@ struct SolverBench {
     Solve();
   }
   float Root(long i) const { return equations.RootVector(i); }
-  float A(long i, long j) const { return equations.CoefficientMatrix(i, j); }
+  float A(long i, long j) const { return equations.CoefficientMatrix(i, j).ToSingle(); }
   const Display& display() const { return console.display(); }
   bool ShowsNoSolution() const {
     return RowText(display(), 19, 25, 30) == "  Система не имеет решения !  " &&
@@ -148,17 +148,16 @@ TEST_F(SolverTest, SolvesRegularSystems) {
   }
 }
 
-TEST_F(SolverTest, KeepsTheResultsOfItsOwnReductionBitForBit) {
-  // Each stage divides every remaining row by its own diagonal element; worked out step by step
-  // in single precision. Textbook elimination gives other last bits here (X1 would be
-  // -0x1.627628p-1), so this tells the two reductions apart.
+TEST_F(SolverTest, RootsAndReducedRowsAreExactRoundedOnce) {
+  // Worked in fractions: the roots are -9/13, 6/13 and 17/13; the reduced rows are
+  // (1, 1/3, 2/3 | 1/3), (0, 1, 1/8 | 5/8) and (0, 0, 1 | 17/13). Each is rounded once.
   Solve({{3, 1, 2, 1}, {1, 3, 1, 2}, {2, 1, 3, 3}});
-  EXPECT_EQ(Root(1), -0x1.62762ap-1f);
+  EXPECT_EQ(Root(1), -0x1.627628p-1f);
   EXPECT_EQ(Root(2), 0x1.d89d8ap-2f);
-  EXPECT_EQ(Root(3), 0x1.4ec4eep+0f);
+  EXPECT_EQ(Root(3), 0x1.4ec4ecp+0f);
   const float reduced[3][4] = {{1, 0x1.555556p-2f, 0x1.555556p-1f, 0x1.555556p-2f},
-                               {0, 1, 0x1.fffffep-4f, 0x1.4p-1f},
-                               {0, 0, 1, 0x1.4ec4eep+0f}};
+                               {0, 1, 0x1p-3f, 0x1.4p-1f},
+                               {0, 0, 1, 0x1.4ec4ecp+0f}};
   for (long i = 1; i <= 3; ++i) {
     for (long j = 1; j <= 4; ++j) EXPECT_EQ(A(i, j), reduced[i - 1][j - 1]) << i << "," << j;
   }
@@ -232,29 +231,44 @@ TEST_F(SolverTest, ReportsSystemsWithoutSolution) {
   }
 }
 
-TEST_F(SolverTest, RoundingRemaindersAndTinyPivotsPassTheZeroTests) {
-  // x + 3y = 2 twice: 1 - 3 * single(1/3) is not zero, so roots come out; by hand, the second
-  // row ends as 0 = -3E-8 * y, which makes y = -0 and x = 2.
-  SolverBench remainder;
-  remainder.Solve({{1, 3, 2}, {1, 3, 2}});
-  EXPECT_FALSE(remainder.ShowsNoSolution());
-  EXPECT_EQ(remainder.Root(1), 2.0f);
-  EXPECT_EQ(remainder.Root(2), 0.0f);
+TEST_F(SolverTest, TheRankTestIsExactAndTinyPivotsAreTaken) {
+  // x + 3y = 2 twice is singular, whatever 1/3 rounds to.
+  SolverBench twice;
+  twice.Solve({{1, 3, 2}, {1, 3, 2}});
+  EXPECT_TRUE(twice.ShowsNoSolution());
+  EXPECT_EQ(twice.Root(1), kUntouched);
 
-  // A pivot of 1E-30 is taken as it is: the row becomes (1, 1E30, 1E30), which swamps the
-  // second equation; the roots are 0 and 1, far from the true 1 and 1.
+  // A pivot of 1E-30 (as a single, 332307 / 332306998946228968225951765070086144) is taken:
+  // the exact roots lie within 1E-30 of 1 and 1.
   SolverBench tiny_pivot;
   tiny_pivot.Solve({{1e-30, 1, 1}, {1, 1, 2}});
   EXPECT_FALSE(tiny_pivot.ShowsNoSolution());
-  EXPECT_EQ(tiny_pivot.Root(1), 0.0f);
+  EXPECT_EQ(tiny_pivot.Root(1), 1.0f);
   EXPECT_EQ(tiny_pivot.Root(2), 1.0f);
 }
 
-TEST_F(SolverTest, OverflowGivesInfiniteRootsWithoutFailing) {
-  Solve({{1e-30, 1e30, 1e30}, {1e30, 1, 2}});
-  EXPECT_FALSE(ShowsNoSolution());
-  EXPECT_TRUE(ShowsRootPanel());
-  EXPECT_FALSE(std::isfinite(Root(1)) && std::isfinite(Root(2)));
+TEST_F(SolverTest, RootsPastTheSingleRangeAreInfinite) {
+  const struct {
+    const char* name;
+    System system;
+    float roots[2];
+  } cases[] = {
+      // Worked in fractions from the singles nearest 1E-30 and 1E30: x = 1.0000000063E-30 and
+      // y = 1 - 1E-60.
+      {"large and small coefficients, roots in range",
+       {{1e-30, 1e30, 1e30}, {1e30, 1, 2}},
+       {0x1.4484cp-100f, 1.0f}},
+      {"x = 1E30 / 1E-30", {{1e-30, 0, 1e30}, {0, 1, 2}}, {INFINITY, 2.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverBench solver;
+    solver.Solve(c.system);
+    EXPECT_FALSE(solver.ShowsNoSolution());
+    EXPECT_TRUE(solver.ShowsRootPanel());
+    EXPECT_EQ(solver.Root(1), c.roots[0]);
+    EXPECT_EQ(solver.Root(2), c.roots[1]);
+  }
 }
 
 TEST_F(SolverTest, ShowsTheRootsInACyanPanel) {
