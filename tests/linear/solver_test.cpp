@@ -163,6 +163,72 @@ TEST_F(SolverTest, RootsAndReducedRowsAreExactRoundedOnce) {
   }
 }
 
+// The first n columns of the Hilbert matrix as typed to 7 digits; the right-hand sides are the
+// typed row sums, to 7 digits too.
+System TypedHilbert(int n) {
+  const double rows[10][11] = {
+      {1, .5, .3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, 2.928968},
+      {.5, .3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, 2.019877},
+      {.3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, 1.603211},
+      {.25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, 1.3468},
+      {.2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857,
+       1.168229},
+      {.1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857,
+       .06666667, 1.034896},
+      {.1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625,
+       .9307289},
+      {.125, .1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353,
+       .8466954},
+      {.1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353,
+       .05555556, .7772509},
+      {.1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353, .05555556,
+       .05263158, .7187714},
+  };
+  const double sums5[5] = {2.283333, 1.45, 1.092857, .8845238, .7456349};
+  System s(n, std::vector<double>(n + 1));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) s[i][j] = rows[i][j];
+    s[i][n] = n == 5 ? sums5[i] : rows[i][10];
+  }
+  return s;
+}
+
+TEST_F(SolverTest, HardSystemsGetTheirExactRootsRoundedOnce) {
+  // Every expected root worked out in exact fractions from the singles of the system.
+  System singular(10, std::vector<double>(11));
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j <= 10; ++j)
+      singular[i][j] = i == 9 ? 0 : (i * 7 + j * j * 3) % 11 - 5 + (i == j);
+  }
+  for (int j = 0; j <= 10; ++j) singular[9][j] = singular[0][j] + singular[1][j];
+  const SolvableCase cases[] = {
+      {"Hilbert, order 5",
+       TypedHilbert(5),
+       {0x1.ffedep-1f, 0x1.009ef6p+0f, 0x1.fad784p-1f, 0x1.03cbcp+0f, 0x1.fc5b14p-1f}},
+      {"Hilbert, order 10",
+       TypedHilbert(10),
+       {0x1.fac9cp-1f, 0x1.7c1484p+0f, -0x1.0a4d14p+2f, 0x1.475ea8p+4f, -0x1.653a26p+4f,
+        -0x1.beb734p+3f, 0x1.0bbd58p+5f, 0x1.3f1eccp+5f, -0x1.4ca70ap+6f, 0x1.2ab11cp+5f}},
+      // 4607/233, 4077/233, 5633/233, 1203/233.
+      {"integers, order 4",
+       {{3, -7, 2, 5, 11}, {4, 1, -6, 9, -2}, {-8, 5, 3, 1, 7}, {2, 6, -5, -4, 3}},
+       {0x1.3c5c4ap+4f, 0x1.17f736p+4f, 0x1.82d0c2p+4f, 0x1.4a7012p+2f}},
+      {"nearly singular: the second row differs by 2^-23",
+       {{1, 1, 2}, {1, 1 + 0x1p-23, 2 + 0x1p-22}},
+       {0, 2}},
+      {"order 10, row 10 the sum of rows 1 and 2", singular, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverBench solver;
+    solver.Solve(c.system);
+    EXPECT_EQ(solver.ShowsNoSolution(), c.roots.empty());
+    for (std::size_t i = 1; i <= c.roots.size(); ++i) {
+      EXPECT_EQ(solver.Root(static_cast<long>(i)), c.roots[i - 1]) << "root " << i;
+    }
+  }
+}
+
 TEST_F(SolverTest, ExchangesCarryColumnZeroUnscaled) {
   Enter({{0, 1, 0, 2}, {1, 1, 0, 3}, {3, 4, 1, 10}});
   equations.CoefficientMatrix(1, 0) = 100;
