@@ -8,7 +8,8 @@
 #include "linear/exact_number.h"
 
 namespace slau {
-namespace {
+// Named, so that the browser build can tell the exact arithmetic by its functions' names.
+namespace exact {
 
 struct Sums {
   std::vector<Dyadic> powers;  // index p: the sum of w² X^p
@@ -69,7 +70,9 @@ long LowestExponent(const Sums& sums) {
   return lowest;
 }
 
-}  // namespace
+}  // namespace exact
+
+using namespace exact;
 
 void BuildNormalEquations(const ApproximationWorkspace& work, long count, long m, long a0_offset,
                           bool relative, EquationMatrix& matrix) {

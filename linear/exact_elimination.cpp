@@ -7,7 +7,8 @@
 #include "linear/exact_rounding.h"
 
 namespace slau {
-namespace {
+// Named, so that the browser build can tell the exact arithmetic by its functions' names.
+namespace exact {
 
 // The system as integers: row i of cells(i, j) has the roots of the matrix's row origin(i).
 struct IntegerRows {
@@ -22,12 +23,23 @@ struct IntegerRows {
 enum class Exchange { kEveryDiagonal, kPivotOnly };
 enum class Outcome { kReduced, kRefused, kInexact };
 
+bool IsPowerOfTwo(const BigInt& value) {
+  return boost::multiprecision::lsb(value) == boost::multiprecision::msb(value);
+}
+
+// A common multiple of two positive denominators: the larger of two powers of two (the
+// denominators of singles), otherwise their product.
+BigInt CommonMultiple(const BigInt& a, const BigInt& b) {
+  if (IsPowerOfTwo(a) && IsPowerOfTwo(b)) return a > b ? a : b;
+  return a * b;
+}
+
 // Rows sharing one denominator keep their numerators. Then the elimination may first divide by
 // the denominator's odd part: the normal equations of a fit hold sums of terms over odd
 // denominators of which it is the least common multiple, and every minor of such a matrix is
 // divisible by the matching power of it, which keeps the integers short. Should a division
 // leave a remainder, the elimination starts again with 1. Otherwise each row is multiplied by
-// the least common multiple of its denominators.
+// a common multiple of its denominators.
 IntegerRows ToIntegers(const EquationMatrix& a, long n) {
   IntegerRows rows;
   rows.n = n;
@@ -49,7 +61,7 @@ IntegerRows ToIntegers(const EquationMatrix& a, long n) {
   }
   for (long i = 1; i <= n; ++i) {
     BigInt multiple = 1;
-    for (long j = 1; j <= n + 1; ++j) multiple = lcm(multiple, a(i, j).denominator);
+    for (long j = 1; j <= n + 1; ++j) multiple = CommonMultiple(multiple, a(i, j).denominator);
     for (long j = 1; j <= n + 1; ++j) {
       rows.cells[i][j] = a(i, j).numerator * (multiple / a(i, j).denominator);
     }
@@ -181,7 +193,9 @@ void WriteMatrix(const IntegerRows& rows, long done, EquationMatrix& a) {
   }
 }
 
-}  // namespace
+}  // namespace exact
+
+using namespace exact;
 
 bool SolveExactly(EquationMatrix& a, long n, EquationRoots& x) {
   if (n <= 0) {

@@ -7,7 +7,8 @@
 #include "linear/exact_rounding.h"
 
 namespace slau {
-namespace {
+// Named, so that the browser build can tell the exact arithmetic by its functions' names.
+namespace exact {
 
 // Brings a non-zero mantissa to an odd one, so that equal values look alike.
 Dyadic Normalised(Dyadic value) {
@@ -28,7 +29,9 @@ void Align(const Dyadic& a, const Dyadic& b, BigInt& a_scaled, BigInt& b_scaled,
   b_scaled = b.mantissa << static_cast<unsigned>(b.exponent - exponent);
 }
 
-}  // namespace
+}  // namespace exact
+
+using namespace exact;
 
 Dyadic ExactSingle(float value) {
   if (std::isnan(value)) return {0, 0};

@@ -7,7 +7,9 @@
 
 namespace slau {
 
-using BigInt = boost::multiprecision::cpp_int;
+// Without expression templates: fewer instantiations keep the browser file small.
+using BigInt = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
+                                             boost::multiprecision::et_off>;
 
 // mantissa * 2^exponent; a non-zero mantissa is odd.
 struct Dyadic {

@@ -6,7 +6,8 @@
 #include <limits>
 
 namespace slau {
-namespace {
+// Named, so that the browser build can tell the exact arithmetic by its functions' names.
+namespace exact {
 
 constexpr long kSignificandBits = 24;
 constexpr long kLowestUnit = -149;  // the exponent of the smallest subnormal single
@@ -47,7 +48,9 @@ float RoundScaled(const BigInt& whole, bool inexact, long scale, bool negative) 
   return negative ? -magnitude : magnitude;
 }
 
-}  // namespace
+}  // namespace exact
+
+using namespace exact;
 
 float RoundQuotient(const BigInt& numerator, const BigInt& denominator, long exponent) {
   if (numerator == 0) return 0.0f;
