@@ -1,8 +1,6 @@
 #include "approximation/normal_equations.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <numeric>
 #include <vector>
 
 #include "linear/exact_number.h"
@@ -11,63 +9,103 @@ namespace slau {
 // Named, so that the browser build can tell the exact arithmetic by its functions' names.
 namespace exact {
 
+// The sums as integers over one denominator: sum = numerator / (denominator 2^-lowest).
 struct Sums {
-  std::vector<Dyadic> powers;  // index p: the sum of w² X^p
-  std::vector<Dyadic> with_y;  // index p: the sum of w² X^p Y
-  BigInt denominator = 1;      // of every sum with relative weights
+  std::vector<BigInt> powers;  // index p: the sum of w² X^p
+  std::vector<BigInt> with_y;  // index p: the sum of w² X^p Y
+  BigInt denominator = 1;      // with relative weights, of every w²
+  long lowest = 0;             // the lowest exponent of two among the terms, at most 0
 };
 
-// The least common multiple of the squared odd parts of the Y: each is below 2^48.
+// w² and w² Y of one point, over the common denominator L: for Y = y 2^e, 1 / Y² is
+// (L / y²) 2^(-2e) / L and Y / Y² is (L / y²) y 2^-e / L.
+struct PointTerms {
+  Dyadic x, weight, weighted_y;
+};
+
+// The product of the squared odd parts of the Y. Not their least common multiple: a minor of
+// k rows of the normal matrix sums products of k weights of distinct points, whose denominators
+// divide the product only, and the solver's fraction-free elimination relies on every such minor
+// of the matrix times the denominator being divisible by its (k - 1)th power.
 BigInt CommonDenominator(const ApproximationWorkspace& work, long count) {
   BigInt common = 1;
   for (long i = 1; i <= count; ++i) {
     const Dyadic y = ExactSingle(work.PointTable(i, 2));
-    const BigInt square = y.mantissa * y.mantissa;
-    const auto small = square.convert_to<std::uint64_t>();
-    const auto rest = static_cast<std::uint64_t>(common % square);
-    common *= small / std::gcd(small, rest);
+    common *= y.mantissa * y.mantissa;
   }
   return common;
+}
+
+// The factor L / y² of every point, as the product of the other points' y², without division.
+std::vector<BigInt> OtherSquares(const std::vector<Dyadic>& ys) {
+  const long count = static_cast<long>(ys.size()) - 1;
+  std::vector<BigInt> factors(count + 1, BigInt(1));
+  BigInt before = 1, after = 1;
+  for (long i = 1; i <= count; ++i) {
+    factors[i] = before;
+    before *= ys[i].mantissa * ys[i].mantissa;
+  }
+  for (long i = count; i >= 1; --i) {
+    factors[i] *= after;
+    after *= ys[i].mantissa * ys[i].mantissa;
+  }
+  return factors;
+}
+
+std::vector<PointTerms> Terms(const ApproximationWorkspace& work, long count, bool relative) {
+  std::vector<PointTerms> terms(count + 1);
+  std::vector<Dyadic> ys(count + 1);
+  for (long i = 1; i <= count; ++i) ys[i] = ExactSingle(work.PointTable(i, 2));
+  const std::vector<BigInt> factors = relative ? OtherSquares(ys) : std::vector<BigInt>();
+  for (long i = 1; i <= count; ++i) {
+    PointTerms& t = terms[i];
+    t.x = ExactSingle(work.PointTable(i, 1));
+    t.weight = {1, 0};
+    t.weighted_y = ys[i];
+    if (relative) {
+      t.weight = {factors[i], -2 * ys[i].exponent};
+      t.weighted_y = {factors[i] * ys[i].mantissa, -ys[i].exponent};
+    }
+  }
+  return terms;
 }
 
 Sums Accumulate(const ApproximationWorkspace& work, long count, long m, long a0_offset,
                 bool relative) {
   const long highest = 2 * (m - 1 + a0_offset);
   Sums sums;
+  if (relative) sums.denominator = CommonDenominator(work, count);
+  const std::vector<PointTerms> terms = Terms(work, count, relative);
+  // Every term lies at exponent (weight's) + p (X's), or with X = 0 only the term of p = 0.
+  for (long i = 1; i <= count; ++i) {
+    const PointTerms& t = terms[i];
+    const long last = t.x.mantissa == 0 ? 0 : highest;
+    for (long p = 0; p <= last; ++p) {
+      sums.lowest = std::min({sums.lowest, t.weight.exponent + p * t.x.exponent,
+                              t.weighted_y.exponent + p * t.x.exponent});
+    }
+  }
   sums.powers.resize(highest + 1);
   sums.with_y.resize(m + a0_offset);
-  if (relative) sums.denominator = CommonDenominator(work, count);
-  std::vector<Dyadic> power(highest + 1);
+  auto add = [&](BigInt& sum, const BigInt& term, long exponent) {
+    sum += term << static_cast<unsigned>(exponent - sums.lowest);
+  };
   for (long i = 1; i <= count; ++i) {
-    const Dyadic x = ExactSingle(work.PointTable(i, 1));
-    const Dyadic y = ExactSingle(work.PointTable(i, 2));
-    // 1 / Y² = (L / y²) 2^(-2e) and Y / Y² = (L / y²) y 2^-e over L, for Y = y 2^e.
-    Dyadic weight{1, 0}, weighted_y = y;
-    if (relative) {
-      const BigInt factor = sums.denominator / (y.mantissa * y.mantissa);
-      weight = {factor, -2 * y.exponent};
-      weighted_y = {factor * y.mantissa, -y.exponent};
-    }
-    power[0] = {1, 0};
-    for (long p = 1; p <= highest; ++p) power[p] = power[p - 1] * x;
-    for (long p = 2 * a0_offset; p <= highest; ++p) {
-      sums.powers[p] = sums.powers[p] + weight * power[p];
-    }
-    for (long p = a0_offset; p < m + a0_offset; ++p) {
-      sums.with_y[p] = sums.with_y[p] + weighted_y * power[p];
+    const PointTerms& t = terms[i];
+    // The mantissas of w² X^p and w² Y X^p, one multiplication by X's mantissa per power.
+    BigInt weighted = t.weight.mantissa, weighted_y = t.weighted_y.mantissa;
+    for (long p = 0; p <= highest && weighted != 0; ++p) {
+      if (p > 0) {
+        weighted *= t.x.mantissa;
+        if (p < m + a0_offset) weighted_y *= t.x.mantissa;
+      }
+      if (p >= 2 * a0_offset) add(sums.powers[p], weighted, t.weight.exponent + p * t.x.exponent);
+      if (p >= a0_offset && p < m + a0_offset) {
+        add(sums.with_y[p], weighted_y, t.weighted_y.exponent + p * t.x.exponent);
+      }
     }
   }
   return sums;
-}
-
-long LowestExponent(const Sums& sums) {
-  long lowest = 0;
-  for (const auto* list : {&sums.powers, &sums.with_y}) {
-    for (const Dyadic& sum : *list) {
-      if (sum.mantissa != 0) lowest = std::min(lowest, sum.exponent);
-    }
-  }
-  return lowest;
 }
 
 }  // namespace exact
@@ -78,12 +116,10 @@ void BuildNormalEquations(const ApproximationWorkspace& work, long count, long m
                           bool relative, EquationMatrix& matrix) {
   if (m <= 0) return;
   const Sums sums = Accumulate(work, count, m, a0_offset, relative);
-  // Every cell over one denominator: sum = numerator / (denominator 2^-lowest).
-  const long lowest = LowestExponent(sums);
   ExactNumber cell;
-  cell.denominator = sums.denominator << static_cast<unsigned>(-lowest);
-  auto store = [&](long r, long j, const Dyadic& sum) {
-    cell.numerator = sum.mantissa << static_cast<unsigned>(sum.exponent - lowest);
+  cell.denominator = sums.denominator << static_cast<unsigned>(-sums.lowest);
+  auto store = [&](long r, long j, const BigInt& sum) {
+    cell.numerator = sum;
     matrix(r, j) = cell;
   };
   for (long r = 1; r <= m; ++r) {

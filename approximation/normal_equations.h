@@ -9,8 +9,8 @@
 namespace slau {
 
 // Rows 1..m, columns 1..m + 1 of the matrix, for the points 1..count of the table. Every cell
-// gets the same denominator: a power of two, times for relative weights the least common
-// multiple of the odd parts of the Y². No Y may be 0 with relative weights.
+// gets the same denominator: a power of two, times for relative weights the product of the odd
+// parts of the Y². No Y may be 0 with relative weights.
 void BuildNormalEquations(const ApproximationWorkspace& work, long count, long m, long a0_offset,
                           bool relative, EquationMatrix& matrix);
 

@@ -35,9 +35,9 @@ BigInt CommonMultiple(const BigInt& a, const BigInt& b) {
 }
 
 // Rows sharing one denominator keep their numerators. Then the elimination may first divide by
-// the denominator's odd part: the normal equations of a fit hold sums of terms over odd
-// denominators of which it is the least common multiple, and every minor of such a matrix is
-// divisible by the matching power of it, which keeps the integers short. Should a division
+// the denominator's odd part: the normal equations of a fit are sums of weighted terms over the
+// product of the weights' odd denominators, and every minor of k rows of such a matrix is then
+// divisible by the (k - 1)th power of it, which keeps the integers short. Should a division
 // leave a remainder, the elimination starts again with 1. Otherwise each row is multiplied by
 // a common multiple of its denominators.
 IntegerRows ToIntegers(const EquationMatrix& a, long n) {

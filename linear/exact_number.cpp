@@ -56,7 +56,7 @@ Dyadic operator+(const Dyadic& a, const Dyadic& b) {
   BigInt a_scaled, b_scaled;
   Align(a, b, a_scaled, b_scaled, sum.exponent);
   sum.mantissa = a_scaled + b_scaled;
-  return Normalised(std::move(sum));
+  return sum;
 }
 
 Dyadic operator-(const Dyadic& a, const Dyadic& b) {

@@ -11,13 +11,14 @@ namespace slau {
 using BigInt = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
                                              boost::multiprecision::et_off>;
 
-// mantissa * 2^exponent; a non-zero mantissa is odd.
+// mantissa * 2^exponent.
 struct Dyadic {
   BigInt mantissa;
   long exponent = 0;
 };
 
-// A finite single exactly. An infinity counts as the largest single of its sign, NaN as 0.
+// A finite single exactly, its mantissa odd (or 0). An infinity counts as the largest single of its
+// sign, NaN as 0.
 Dyadic ExactSingle(float value);
 Dyadic operator*(const Dyadic& a, const Dyadic& b);
 Dyadic operator+(const Dyadic& a, const Dyadic& b);
