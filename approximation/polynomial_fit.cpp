@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "approximation/fit_results.h"
+#include "approximation/normal_equations.h"
 #include "console/colours.h"
 #include "console/console.h"
 #include "console/cp866.h"
 #include "console/rounding.h"
 #include "console/single_rounding.h"
+#include "linear/exact_rounding.h"
 #include "linear/solve_system.h"
 
 namespace slau {
@@ -34,22 +37,18 @@ long CoefficientCount(const ApproximationWorkspace& work) {
 
 bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
                    const ApproximationRunData& run, bool* solved) {
-  auto& terms = work.TermVector;
   auto& matrix = equations.CoefficientMatrix;
   const long m = CoefficientCount(work);
-  const long first_power = 2 - A0Offset(work);
   const bool relative = work.DeviationKind == "O";
 
   equations.SystemOrder = static_cast<float>(m);
   for (long r = 1; r <= m; ++r) {
-    for (long j = 1; j <= m + 1; ++j) matrix(r, j) = 0;
+    for (long j = 1; j <= m + 1; ++j) matrix(r, j) = 0.0f;
   }
 
   const long count = RoundToWhole(work.PointCount);
   for (long i = 1; i <= count; ++i) {
-    const float x = work.PointTable(i, 1);
-    const float y = work.PointTable(i, 2);
-    if (relative && std::fabs(y) < kSmallestRelativeY) {
+    if (relative && std::fabs(work.PointTable(i, 2)) < kSmallestRelativeY) {
       const std::string_view message = " Относительное отклонение рассчитывать невозможно !  "_cp;
       console.Locate(22, 10);
       console.SetColour(colour::kWhite, colour::kRed);
@@ -58,20 +57,8 @@ bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorks
       console.platform().AnswersRefused(message);
       return false;
     }
-    // The terms of point i: w·X^(k - 1 + A0Zero) for k = 1..M and w·Y in M + 1.
-    terms(m + 1) = relative ? 1.0f : y;
-    const float weight = relative ? RoundToSingle(1.0 / y) : 1.0f;
-    for (long k = 1; k <= m; ++k) terms(k) = weight;
-    for (long k = first_power; k <= m; ++k) {
-      for (long l = k; l <= m; ++l) terms(l) = Product(terms(l), x);
-    }
-    for (long r = 1; r <= m; ++r) {
-      for (long j = 1; j <= m + 1; ++j) {
-        matrix(r, j) = RoundToSingle(static_cast<double>(matrix(r, j)) +
-                                     static_cast<double>(terms(j)) * terms(r));
-      }
-    }
   }
+  BuildNormalEquations(work, count, m, A0Offset(work), relative, matrix);
 
   const bool had_solution = SolveSystem(console, equations, SolverCaller::kApproximation);
   if (solved) *solved = had_solution;
@@ -80,7 +67,28 @@ bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorks
   return true;
 }
 
+std::optional<Dyadic> ExactFittedValue(const ApproximationWorkspace& work,
+                                       const EquationRoots& roots, float x) {
+  const long m = CoefficientCount(work);
+  const long first = 1 - A0Offset(work);  // the constant term
+  if (!std::isfinite(x)) return std::nullopt;
+  for (long k = first; k <= m; ++k) {
+    if (!std::isfinite(roots(k))) return std::nullopt;
+  }
+  const Dyadic exact_x = ExactSingle(x);
+  Dyadic value = ExactSingle(roots(first));
+  Dyadic power{1, 0};
+  for (long k = first + 1; k <= m; ++k) {
+    power = power * exact_x;
+    value = value + ExactSingle(roots(k)) * power;
+  }
+  return value;
+}
+
 float FittedValue(ApproximationWorkspace& work, const EquationRoots& roots, float x) {
+  if (const auto exact = ExactFittedValue(work, roots, x)) return RoundDyadic(*exact);
+  // An infinite coefficient (a root past the single range) has no exact value: the sums of
+  // singles then give the infinities and NaNs of IEEE arithmetic.
   auto& terms = work.TermVector;
   const long m = CoefficientCount(work);
 

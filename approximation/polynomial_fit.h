@@ -2,9 +2,12 @@
 // The weighted least-squares fit: normal equations built point by point, handed to the Gauss
 // solver, coefficients back in RootVector.
 
+#include <optional>
+
 #include "approximation/approximation_workspace.h"
 #include "approximation/run_data.h"
 #include "linear/equation_workspace.h"
+#include "linear/exact_number.h"
 
 namespace slau {
 
@@ -21,8 +24,13 @@ long CoefficientCount(const ApproximationWorkspace& work);
 bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
                    const ApproximationRunData& run, bool* solved = nullptr);
 
-// The fitted polynomial at x, from the coefficients that the last fit left in roots; each power
-// built by repeated multiplication (in TermVector) and each partial sum kept as a single.
+// The fitted polynomial at x, exactly for the coefficients that the last fit left in roots;
+// nothing when x or a coefficient is infinite.
+std::optional<Dyadic> ExactFittedValue(const ApproximationWorkspace& work,
+                                       const EquationRoots& roots, float x);
+
+// That value rounded once to a single. With an infinite coefficient, the old sum of singles:
+// each power built by repeated multiplication (in TermVector), each partial sum a single.
 float FittedValue(ApproximationWorkspace& work, const EquationRoots& roots, float x);
 
 }  // namespace slau

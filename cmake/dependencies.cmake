@@ -75,3 +75,26 @@ if(NOT SLAU_CORE_ONLY AND NOT EMSCRIPTEN AND NOT WIN32)
   slau_decide_part(SLAU_TRANSLATIONS SLAU_WITH_TRANSLATIONS "${SLAU_MSGFMT}"
                    "The Russian translation of the command line's messages (msgfmt)" gettext)
 endif()
+
+# Exact arithmetic for the solver and the fit: Boost.Multiprecision's integers, header-only.
+# A cross build (the browser's, Windows') sees only its own system headers, so it gets a folder
+# of the build tree that holds a link to the build machine's boost headers alone: adding
+# /usr/include itself would bring the C library's headers of the build machine with it.
+add_library(slau_boost INTERFACE)
+if(CMAKE_CROSSCOMPILING)
+  find_path(SLAU_BOOST_INCLUDE boost/multiprecision/cpp_int.hpp PATHS /usr/include
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT SLAU_BOOST_INCLUDE)
+    slau_missing("Boost.Multiprecision (boost/multiprecision/cpp_int.hpp)" libboost-dev)
+  endif()
+  set(slau_boost_folder ${PROJECT_BINARY_DIR}/boost-headers)
+  file(MAKE_DIRECTORY ${slau_boost_folder})
+  file(CREATE_LINK ${SLAU_BOOST_INCLUDE}/boost ${slau_boost_folder}/boost SYMBOLIC)
+  target_include_directories(slau_boost SYSTEM INTERFACE ${slau_boost_folder})
+else()
+  find_package(Boost 1.71 QUIET)
+  if(NOT Boost_FOUND)
+    slau_missing("Boost.Multiprecision (boost/multiprecision/cpp_int.hpp)" libboost-dev)
+  endif()
+  target_link_libraries(slau_boost INTERFACE Boost::headers)
+endif()

@@ -23,7 +23,7 @@ class CoefficientTable final : public MarkerTable {
     return slau::CellStart(cell.row, cell.column, first_);
   }
   float CellValue(TableCell cell) const override {
-    return equations_.CoefficientMatrix(cell.row, cell.column);
+    return equations_.CoefficientMatrix(cell.row, cell.column).ToSingle();
   }
   void StoreCellValue(TableCell cell, float value) override {
     equations_.CoefficientMatrix(cell.row, cell.column) = value;

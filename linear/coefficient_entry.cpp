@@ -82,7 +82,7 @@ void EnterCoefficients(Console& console, EquationWorkspace& equations, long n) {
           console.SetColour(colour::kBlue, colour::kLightGrey);
           const CellPosition cell = CellStart(q, j, first);
           if (IsShownAgain(q, r, first, k)) {
-            DrawCell(console, cell, equations.CoefficientMatrix(q, j));
+            DrawCell(console, cell, equations.CoefficientMatrix(q, j).ToSingle());
           } else {
             console.Locate(cell.row, cell.column);
             console.WriteBlanks(12);

@@ -4,11 +4,13 @@
 
 #include "console/checked_array.h"
 #include "console/text.h"
+#include "linear/exact_number.h"
 
 namespace slau {
 
-using EquationMatrix = CheckedMatrix<float, 12, 13>;  // (equation 0..11, unknown 0..12)
-using EquationRoots = CheckedVector<float, 12>;       // 0..11
+// The cells hold exact values: typed singles, or the exact sums of the normal equations.
+using EquationMatrix = CheckedMatrix<ExactNumber, 12, 13>;  // (equation 0..11, unknown 0..12)
+using EquationRoots = CheckedVector<float, 12>;             // 0..11
 
 struct EquationWorkspace {
   float SystemOrder = 0;

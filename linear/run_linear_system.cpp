@@ -16,7 +16,7 @@ SystemResult EnteredSystem(const EquationWorkspace& equations, long n) {
   result.order = n;
   for (long r = 1; r <= n; ++r) {
     std::vector<float>& row = result.matrix.emplace_back();
-    for (long j = 1; j <= n + 1; ++j) row.push_back(equations.CoefficientMatrix(r, j));
+    for (long j = 1; j <= n + 1; ++j) row.push_back(equations.CoefficientMatrix(r, j).ToSingle());
   }
   return result;
 }

@@ -5,6 +5,13 @@
 slau_folder_library(slau_web platform/web EXCLUDE web_main.cpp
                     DEPENDS slau_shell slau_platform_common slau_console)
 
+# The exact arithmetic never throws: without exceptions its code is much smaller.
+set_source_files_properties(
+  ${PROJECT_SOURCE_DIR}/linear/exact_elimination.cpp ${PROJECT_SOURCE_DIR}/linear/exact_number.cpp
+  ${PROJECT_SOURCE_DIR}/linear/exact_rounding.cpp ${PROJECT_SOURCE_DIR}/linear/exact_no_exceptions.cpp
+  ${PROJECT_SOURCE_DIR}/approximation/normal_equations.cpp ${PROJECT_SOURCE_DIR}/approximation/deviations.cpp
+  TARGET_DIRECTORY slau_linear slau_approximation PROPERTIES COMPILE_OPTIONS -fno-exceptions)
+
 set(slau_web_dir ${PROJECT_SOURCE_DIR}/platform/web)
 # The program as emscripten links it, slau-program.js and slau-program.wasm; pack_page.mjs puts
 # them into the page.
@@ -15,6 +22,8 @@ target_link_options(slau_program PRIVATE
   # The waits for a key give the browser its thread back and resume where they were.
   -sASYNCIFY=1
   -sASYNCIFY_STACK_SIZE=65536
+  # The exact arithmetic never waits for a key: left uninstrumented, it stays small.
+  "-sASYNCIFY_REMOVE=['*boost::multiprecision::*','*slau::exact::*','*Dyadic*','*ExactNumber*','*Fraction*','slau::Round*']"
   -sENVIRONMENT=web
   -lidbfs.js
   --pre-js ${slau_web_dir}/page.js)

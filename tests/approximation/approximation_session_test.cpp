@@ -97,19 +97,16 @@ TEST(ApproximationSessionTest, FitOfThreePointsShowsTheResultsScreen) {
 }
 
 TEST(ApproximationSessionTest, StraightLineThroughThreePoints) {
-  // The single arithmetic of the solver gives A0 = 1 + 3·2^-23 and A1 = 2 - 3·2^-23 (worked by
-  // hand in the fit's test): they show as 1 and 2, and miss (0, 1) by 3·2^-23 and (2, 5) by
-  // 4·2^-23, so the figures are small but not 0. Relative deviations divide by the fitted values
-  // 1 + 3·2^-23 and 5 - 4·2^-23.
+  // The exact solution A0 = 1, A1 = 2 meets every point: all five figures are 0.
   const auto result = RunSession(
       kToApproximation + "0{Enter}1{Enter}1{Enter}3{Enter}2{Enter}5{End}n" + "1{Enter}yNyay");
   const Display& display = result.display;
   EXPECT_EQ(RowText(display, 20, 1, 20), " Ao = 1   A1 = 2    ");
-  EXPECT_EQ(RowText(display, 21, 33, 14), " 1.986821E-07 ");  // 5·2^-23 / 3
-  EXPECT_EQ(RowText(display, 21, 64, 13), " 2.78155E-07 ");   // 7·2^-23 / 3
-  EXPECT_EQ(RowText(display, 22, 11, 14), " 4.768372E-07 ");  // 4·2^-23
-  EXPECT_EQ(RowText(display, 22, 33, 13), " 1.23375E-07 ");
-  EXPECT_EQ(RowText(display, 22, 64, 14), " 1.509984E-07 ");
+  EXPECT_EQ(RowText(display, 21, 33, 14), " 0            ");
+  EXPECT_EQ(RowText(display, 21, 64, 13), " 0           ");
+  EXPECT_EQ(RowText(display, 22, 11, 14), " 0            ");
+  EXPECT_EQ(RowText(display, 22, 33, 13), " 0           ");
+  EXPECT_EQ(RowText(display, 22, 64, 14), " 0            ");
 }
 
 TEST(ApproximationSessionTest, TheGraphItemRedrawsTheWholeScreen) {

@@ -78,20 +78,14 @@ TEST(DeviationsTest, DeviationBlockLayout) {
 }
 
 TEST(DeviationsTest, StraightLineThroughItsPoints) {
-  // The coefficients 1.00000036 and 1.99999964 of the solver's single arithmetic miss the points
-  // (0, 1) and (2, 5) by 1.00000036 - 1 and 5 - 4.99999952 (the sum 1.00000036 + 3.99999928
-  // rounded to single); (1, 3) is met exactly.
+  // The exact coefficients 1 and 2 meet every point.
   ApproximationFixture screen;
   screen.SetPoints({{0, 1}, {1, 3}, {2, 5}});
   screen.SetOptions(1, 0, "A");
   FitAndShow(screen);
   const auto& figures = screen.run().DeviationFigures;
-  const double d1 = 1.00000036f - 1.0;
-  const double d3 = 5.0 - 4.99999952f;
-  EXPECT_EQ(figures(0), static_cast<float>(d3));
-  EXPECT_FLOAT_EQ(figures(1), std::sqrt(d1 * d1 + d3 * d3) / 3);
-  EXPECT_FLOAT_EQ(figures(3), (d1 + d3) / 3);
-  EXPECT_EQ(Shown(screen).maximum, " 4.768372E-07");
+  for (long k = 0; k <= 4; ++k) EXPECT_EQ(figures(k), 0) << "figure " << k;
+  EXPECT_EQ(Shown(screen).maximum, " 0");
   EXPECT_EQ(screen.run().RelativeFiguresValid, 1);
 }
 

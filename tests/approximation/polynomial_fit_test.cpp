@@ -24,12 +24,9 @@ TEST(FitPolynomialTest, StraightLineThroughThreePoints) {
   ASSERT_TRUE(Fit(screen));
   const auto& equations = screen.program().equations;
   EXPECT_EQ(equations.SystemOrder, 2);
-  // Worked by hand through the solver's single arithmetic: the normal equations 3·A0 + 3·A1 = 9
-  // and 3·A0 + 5·A1 = 13 are scaled to (1, 1, 3) and (.6, 1, 2.6); the second less .6 times the
-  // first leaves .39999998·A1 = .79999983, so A1 = 1.99999964 and A0 = 3 - A1 = 1.00000036.
-  // They show as 1 and 2.
-  EXPECT_EQ(equations.RootVector(1), 1.00000036f);
-  EXPECT_EQ(equations.RootVector(2), 1.99999964f);
+  // The normal equations 3·A0 + 3·A1 = 9 and 3·A0 + 5·A1 = 13, solved exactly.
+  EXPECT_EQ(equations.RootVector(1), 1);
+  EXPECT_EQ(equations.RootVector(2), 2);
   EXPECT_EQ(equations.RootVector(0), 0);
   // The first normal equation 3·A0 + 3·A1 = 9, scaled by its diagonal.
   EXPECT_EQ(equations.CoefficientMatrix(1, 1), 1);

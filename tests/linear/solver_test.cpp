@@ -78,7 +78,7 @@ struct SolverBench {
     Solve();
   }
   float Root(long i) const { return equations.RootVector(i); }
-  float A(long i, long j) const { return equations.CoefficientMatrix(i, j); }
+  float A(long i, long j) const { return equations.CoefficientMatrix(i, j).ToSingle(); }
   const Display& display() const { return console.display(); }
   bool ShowsNoSolution() const {
     return RowText(display(), 19, 25, 30) == "  Система не имеет решения !  " &&
@@ -148,19 +148,84 @@ TEST_F(SolverTest, SolvesRegularSystems) {
   }
 }
 
-TEST_F(SolverTest, KeepsTheResultsOfItsOwnReductionBitForBit) {
-  // Each stage divides every remaining row by its own diagonal element; worked out step by step
-  // in single precision. Textbook elimination gives other last bits here (X1 would be
-  // -0x1.627628p-1), so this tells the two reductions apart.
+TEST_F(SolverTest, RootsAndReducedRowsAreExactRoundedOnce) {
+  // Worked in fractions: the roots are -9/13, 6/13 and 17/13; the reduced rows are
+  // (1, 1/3, 2/3 | 1/3), (0, 1, 1/8 | 5/8) and (0, 0, 1 | 17/13). Each is rounded once.
   Solve({{3, 1, 2, 1}, {1, 3, 1, 2}, {2, 1, 3, 3}});
-  EXPECT_EQ(Root(1), -0x1.62762ap-1f);
+  EXPECT_EQ(Root(1), -0x1.627628p-1f);
   EXPECT_EQ(Root(2), 0x1.d89d8ap-2f);
-  EXPECT_EQ(Root(3), 0x1.4ec4eep+0f);
+  EXPECT_EQ(Root(3), 0x1.4ec4ecp+0f);
   const float reduced[3][4] = {{1, 0x1.555556p-2f, 0x1.555556p-1f, 0x1.555556p-2f},
-                               {0, 1, 0x1.fffffep-4f, 0x1.4p-1f},
-                               {0, 0, 1, 0x1.4ec4eep+0f}};
+                               {0, 1, 0x1p-3f, 0x1.4p-1f},
+                               {0, 0, 1, 0x1.4ec4ecp+0f}};
   for (long i = 1; i <= 3; ++i) {
     for (long j = 1; j <= 4; ++j) EXPECT_EQ(A(i, j), reduced[i - 1][j - 1]) << i << "," << j;
+  }
+}
+
+// The first n columns of the Hilbert matrix as typed to 7 digits; the right-hand sides are the
+// typed row sums, to 7 digits too.
+System TypedHilbert(int n) {
+  const double rows[10][11] = {
+      {1, .5, .3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, 2.928968},
+      {.5, .3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, 2.019877},
+      {.3333333, .25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, 1.603211},
+      {.25, .2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, 1.3468},
+      {.2, .1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857,
+       1.168229},
+      {.1666667, .1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857,
+       .06666667, 1.034896},
+      {.1428571, .125, .1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625,
+       .9307289},
+      {.125, .1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353,
+       .8466954},
+      {.1111111, .1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353,
+       .05555556, .7772509},
+      {.1, .09090909, .08333333, .07692308, .07142857, .06666667, .0625, .05882353, .05555556,
+       .05263158, .7187714},
+  };
+  const double sums5[5] = {2.283333, 1.45, 1.092857, .8845238, .7456349};
+  System s(n, std::vector<double>(n + 1));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) s[i][j] = rows[i][j];
+    s[i][n] = n == 5 ? sums5[i] : rows[i][10];
+  }
+  return s;
+}
+
+TEST_F(SolverTest, HardSystemsGetTheirExactRootsRoundedOnce) {
+  // Every expected root worked out in exact fractions from the singles of the system.
+  System singular(10, std::vector<double>(11));
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j <= 10; ++j)
+      singular[i][j] = i == 9 ? 0 : (i * 7 + j * j * 3) % 11 - 5 + (i == j);
+  }
+  for (int j = 0; j <= 10; ++j) singular[9][j] = singular[0][j] + singular[1][j];
+  const SolvableCase cases[] = {
+      {"Hilbert, order 5",
+       TypedHilbert(5),
+       {0x1.ffedep-1f, 0x1.009ef6p+0f, 0x1.fad784p-1f, 0x1.03cbcp+0f, 0x1.fc5b14p-1f}},
+      {"Hilbert, order 10",
+       TypedHilbert(10),
+       {0x1.fac9cp-1f, 0x1.7c1484p+0f, -0x1.0a4d14p+2f, 0x1.475ea8p+4f, -0x1.653a26p+4f,
+        -0x1.beb734p+3f, 0x1.0bbd58p+5f, 0x1.3f1eccp+5f, -0x1.4ca70ap+6f, 0x1.2ab11cp+5f}},
+      // 4607/233, 4077/233, 5633/233, 1203/233.
+      {"integers, order 4",
+       {{3, -7, 2, 5, 11}, {4, 1, -6, 9, -2}, {-8, 5, 3, 1, 7}, {2, 6, -5, -4, 3}},
+       {0x1.3c5c4ap+4f, 0x1.17f736p+4f, 0x1.82d0c2p+4f, 0x1.4a7012p+2f}},
+      {"nearly singular: the second row differs by 2^-23",
+       {{1, 1, 2}, {1, 1 + 0x1p-23, 2 + 0x1p-22}},
+       {0, 2}},
+      {"order 10, row 10 the sum of rows 1 and 2", singular, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverBench solver;
+    solver.Solve(c.system);
+    EXPECT_EQ(solver.ShowsNoSolution(), c.roots.empty());
+    for (std::size_t i = 1; i <= c.roots.size(); ++i) {
+      EXPECT_EQ(solver.Root(static_cast<long>(i)), c.roots[i - 1]) << "root " << i;
+    }
   }
 }
 
@@ -232,29 +297,44 @@ TEST_F(SolverTest, ReportsSystemsWithoutSolution) {
   }
 }
 
-TEST_F(SolverTest, RoundingRemaindersAndTinyPivotsPassTheZeroTests) {
-  // x + 3y = 2 twice: 1 - 3 * single(1/3) is not zero, so roots come out; by hand, the second
-  // row ends as 0 = -3E-8 * y, which makes y = -0 and x = 2.
-  SolverBench remainder;
-  remainder.Solve({{1, 3, 2}, {1, 3, 2}});
-  EXPECT_FALSE(remainder.ShowsNoSolution());
-  EXPECT_EQ(remainder.Root(1), 2.0f);
-  EXPECT_EQ(remainder.Root(2), 0.0f);
+TEST_F(SolverTest, TheRankTestIsExactAndTinyPivotsAreTaken) {
+  // x + 3y = 2 twice is singular, whatever 1/3 rounds to.
+  SolverBench twice;
+  twice.Solve({{1, 3, 2}, {1, 3, 2}});
+  EXPECT_TRUE(twice.ShowsNoSolution());
+  EXPECT_EQ(twice.Root(1), kUntouched);
 
-  // A pivot of 1E-30 is taken as it is: the row becomes (1, 1E30, 1E30), which swamps the
-  // second equation; the roots are 0 and 1, far from the true 1 and 1.
+  // A pivot of 1E-30 (as a single, 332307 / 332306998946228968225951765070086144) is taken:
+  // the exact roots lie within 1E-30 of 1 and 1.
   SolverBench tiny_pivot;
   tiny_pivot.Solve({{1e-30, 1, 1}, {1, 1, 2}});
   EXPECT_FALSE(tiny_pivot.ShowsNoSolution());
-  EXPECT_EQ(tiny_pivot.Root(1), 0.0f);
+  EXPECT_EQ(tiny_pivot.Root(1), 1.0f);
   EXPECT_EQ(tiny_pivot.Root(2), 1.0f);
 }
 
-TEST_F(SolverTest, OverflowGivesInfiniteRootsWithoutFailing) {
-  Solve({{1e-30, 1e30, 1e30}, {1e30, 1, 2}});
-  EXPECT_FALSE(ShowsNoSolution());
-  EXPECT_TRUE(ShowsRootPanel());
-  EXPECT_FALSE(std::isfinite(Root(1)) && std::isfinite(Root(2)));
+TEST_F(SolverTest, RootsPastTheSingleRangeAreInfinite) {
+  const struct {
+    const char* name;
+    System system;
+    float roots[2];
+  } cases[] = {
+      // Worked in fractions from the singles nearest 1E-30 and 1E30: x = 1.0000000063E-30 and
+      // y = 1 - 1E-60.
+      {"large and small coefficients, roots in range",
+       {{1e-30, 1e30, 1e30}, {1e30, 1, 2}},
+       {0x1.4484cp-100f, 1.0f}},
+      {"x = 1E30 / 1E-30", {{1e-30, 0, 1e30}, {0, 1, 2}}, {INFINITY, 2.0f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverBench solver;
+    solver.Solve(c.system);
+    EXPECT_FALSE(solver.ShowsNoSolution());
+    EXPECT_TRUE(solver.ShowsRootPanel());
+    EXPECT_EQ(solver.Root(1), c.roots[0]);
+    EXPECT_EQ(solver.Root(2), c.roots[1]);
+  }
 }
 
 TEST_F(SolverTest, ShowsTheRootsInACyanPanel) {

@@ -38,7 +38,7 @@ const SubscriptRange kSubscriptRanges[] = {
     {"CoefficientMatrix", 12, 13,
      [](Workspaces& w, long i, long j, int v) { w.program.equations.CoefficientMatrix(i, j) = v; },
      [](Workspaces& w, long i, long j) {
-       return static_cast<int>(w.program.equations.CoefficientMatrix(i, j));
+       return static_cast<int>(w.program.equations.CoefficientMatrix(i, j).ToSingle());
      }},
     {"RootVector", 12, 0,
      [](Workspaces& w, long i, long, int v) { w.program.equations.RootVector(i) = v; },
