@@ -30,7 +30,9 @@ set(CMAKE_CXX_FLAGS_INIT "-isystem ${slau_host_headers}/include")
 
 # A program that needs only the system's DLLs: the C++ runtime, the threads and zlib are linked
 # in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The main thread gets the 8 MiB of stack it has on Linux, not Windows' 1 MiB: the displays and
+# workspaces some tests keep on the stack need more than that.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
 set(ZLIB_USE_STATIC_LIBS ON)
 
 # The test programs run under wine.
