@@ -1,39 +1,45 @@
-// Puts the page together as one file: the page's HTML around two scripts, the program's
-// WebAssembly gzip-compressed in base64 and the program's JavaScript. The browser unpacks the
-// WebAssembly with its own DecompressionStream and compiles it while it unpacks.
+// Puts the page together as one file: the page's HTML around one script that holds the
+// program's WebAssembly and JavaScript, each gzip-compressed in base64. The browser unpacks both
+// with its own DecompressionStream: it compiles the WebAssembly while it unpacks it, and runs the
+// JavaScript, which instantiates the compiled module through instantiateWasm instead of fetching
+// a file.
 //   node pack_page.mjs PAGE.html PROGRAM.js PROGRAM.wasm OUT.html
 import fs from 'node:fs';
 import zlib from 'node:zlib';
 
 const [pagePath, scriptPath, wasmPath, outPath] = process.argv.slice(2);
-const wasm = zlib.gzipSync(fs.readFileSync(wasmPath), { level: 9, memLevel: 9 });
+const packed = (path) =>
+  zlib.gzipSync(fs.readFileSync(path), { level: 9, memLevel: 9 }).toString('base64');
 
-// The first script unpacks and compiles the WebAssembly; the browser compiles it on threads of
-// its own while it reads the second, the program's JavaScript, which instantiates it through
-// instantiateWasm instead of fetching a file.
-const loader = `var slauWasm = (function () {
-  var packed = atob('${wasm.toString('base64')}');
-  var bytes = new Uint8Array(packed.length);
-  for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-  var source = new ReadableStream({ start: function (c) { c.enqueue(bytes); c.close(); } });
-  var wasm = new Response(source.pipeThrough(new DecompressionStream('gzip')),
-                          { headers: { 'Content-Type': 'application/wasm' } });
-  return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm)
-      : wasm.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
-})();
-var Module = {
-  instantiateWasm: function (imports, receive) {
-    slauWasm.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) {
-        receive(instance, module);
-      });
-    }).catch(function (error) { abort(error); });
-    return {};
+const loader = `(function () {
+  function unpacked(text) {
+    var packed = atob(text);
+    var bytes = new Uint8Array(packed.length);
+    for (var i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+    var source = new ReadableStream({ start: function (c) { c.enqueue(bytes); c.close(); } });
+    return source.pipeThrough(new DecompressionStream('gzip'));
   }
-};
+  var wasm = new Response(unpacked('${packed(wasmPath)}'),
+                          { headers: { 'Content-Type': 'application/wasm' } });
+  var compiled = WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm)
+      : wasm.arrayBuffer().then(function (b) { return WebAssembly.compile(b); });
+  window.Module = {
+    instantiateWasm: function (imports, receive) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receive(instance, module);
+        });
+      }).catch(function (error) { abort(error); });
+      return {};
+    }
+  };
+  new Response(unpacked('${packed(scriptPath)}')).text().then(function (text) {
+    var script = document.createElement('script');
+    script.textContent = text;
+    document.body.appendChild(script);
+  });
+})();
 `;
-const script = fs.readFileSync(scriptPath, 'utf8').replace(/<\/script/gi, '<\\/script');
 const page = fs.readFileSync(pagePath, 'utf8');
 if (!page.includes('{{{ SCRIPT }}}')) throw new Error(`${pagePath} has no {{{ SCRIPT }}}`);
-const scripts = `<script>\n${loader}</script>\n<script>\n${script}</script>`;
-fs.writeFileSync(outPath, page.replace('{{{ SCRIPT }}}', () => scripts));
+fs.writeFileSync(outPath, page.replace('{{{ SCRIPT }}}', () => `<script>\n${loader}</script>`));
