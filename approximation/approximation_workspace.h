@@ -3,7 +3,7 @@
 // the program is left and entered again.
 
 #include "console/checked_array.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "approximation/polynomial_fit.h"
-#include "console/rounding.h"
-#include "console/single_rounding.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/single_rounding.h"
 
 namespace slau {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "approximation/fit_results.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/rounding.h"
-#include "console/single_rounding.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/single_rounding.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 #include "linear/solve_system.h"
 
 namespace slau {

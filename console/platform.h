@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/display.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

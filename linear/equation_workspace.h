@@ -3,7 +3,7 @@
 // rows 1..N and columns 1..N + 1 (the right-hand side) and read the roots back.
 
 #include "console/checked_array.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

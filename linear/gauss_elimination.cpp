@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/single_rounding.h"
+#include "console/numbers/single_rounding.h"
 
 namespace slau {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <dlfcn.h>
 
-#include "platform/common/messages.h"
 #include "platform/common/window_module.h"
 #include "platform/launch/program_files.h"
+#include "platform/messages/messages.h"
 
 namespace slau {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/common/display_picture.h"
+#include "platform/frame/display_picture.h"
 
 namespace slau::page {
 

@@ -2,8 +2,9 @@
 # the page around it. Built with emscripten's toolchain (cmake --preset web); nothing is fetched:
 # emscripten's libraries come prebuilt with its Debian package.
 
-slau_folder_library(slau_web platform/web EXCLUDE web_main.cpp
-                    DEPENDS slau_shell slau_platform_common slau_console)
+slau_folder_library(slau_web platform/web
+                    DEPENDS slau_shell slau_entry slau_keys slau_frame slau_platform_common
+                            slau_console)
 
 set(slau_web_dir ${PROJECT_SOURCE_DIR}/platform/web)
 add_executable(slau_page ${slau_web_dir}/web_main.cpp)

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "console/cp866.h"
-#include "platform/common/key_queue.h"
-#include "platform/common/scripted_keys.h"
+#include "console/text/cp866.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/scripted_keys.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"
