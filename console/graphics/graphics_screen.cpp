@@ -31,17 +31,6 @@ void PaintTextCell(Display& display, int row, int column, std::uint8_t code, int
   }
 }
 
-bool TextCellShowsGlyph(const Display& display, int row, int column, std::uint8_t code,
-                        int colour) {
-  for (int dy = 0; dy < kTextCellHeight; ++dy) {
-    std::uint8_t expected[kTextCellWidth];
-    GlyphRow(kGlyphs8x8[code][dy], colour, expected);
-    const std::uint8_t* shown = &display.pixels[CellPixel(display, row, column, dy)];
-    if (!std::equal(expected, expected + kTextCellWidth, shown)) return false;
-  }
-  return true;
-}
-
 void ClearPixelRows(Display& display, int first_row, int last_row) {
   const auto begin = display.pixels.begin() + (first_row - 1) * kTextCellHeight * kGraphicsWidth;
   const auto end = display.pixels.begin() + last_row * kTextCellHeight * kGraphicsWidth;

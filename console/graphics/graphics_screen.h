@@ -25,9 +25,6 @@ inline void PlotPixel(Display& display, std::int64_t x, std::int64_t y, int colo
 // colour, every other pixel of the cell 0.
 void PaintTextCell(Display& display, int row, int column, std::uint8_t code, int colour);
 
-// True when the cell's pixels are exactly the glyph of the code in the colour over colour 0.
-bool TextCellShowsGlyph(const Display& display, int row, int column, std::uint8_t code, int colour);
-
 // Sets every pixel of the text rows first..last to 0.
 void ClearPixelRows(Display& display, int first_row, int last_row);
 
