@@ -126,33 +126,38 @@ double DecimalToDouble(std::uint64_t digits, std::int64_t exponent) {
                        : ScaledDown(digits, static_cast<int>(-exponent));
 }
 
-}  // namespace
+// A sign before the digits: true for '-'.
+bool ReadSign(Scanner& scanner) {
+  const char c = scanner.Peek();
+  if (c != '+' && c != '-') return false;
+  scanner.Advance();
+  return c == '-';
+}
 
-float ParseNumber(std::string_view text) {
-  Scanner scanner(text);
-  bool negative = false;
-  if (scanner.Peek() == '+' || scanner.Peek() == '-') {
-    negative = scanner.Peek() == '-';
-    scanner.Advance();
-  }
+// The digits and the point: the significant digits kept, and the power of ten of the last kept
+// digit.
+struct Mantissa {
+  std::uint64_t digits = 0;
+  std::int64_t shift = 0;
+};
 
-  std::uint64_t digits = 0;  // the significant digits kept
+Mantissa ReadMantissa(Scanner& scanner) {
+  Mantissa mantissa;
   int kept = 0;
-  std::int64_t shift = 0;  // power of ten of the last kept digit
   bool point = false;
   for (;;) {
     const char c = scanner.Peek();
     if (IsDigit(c)) {
       if (kept > 0 || c != '0') {
         if (kept < kSignificantDigits) {
-          digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+          mantissa.digits = mantissa.digits * 10 + static_cast<std::uint64_t>(c - '0');
           ++kept;
-          if (point) --shift;
+          if (point) --mantissa.shift;
         } else if (!point) {
-          ++shift;
+          ++mantissa.shift;
         }
       } else if (point) {
-        --shift;  // a leading zero after the point
+        --mantissa.shift;  // a leading zero after the point
       }
     } else if (c == '.' && !point) {
       point = true;
@@ -161,28 +166,36 @@ float ParseNumber(std::string_view text) {
     }
     scanner.Advance();
   }
-  if (digits == 0) return 0.0f;
+  return mantissa;
+}
 
+// The exponent after E, e, D or d; 0 without one.
+std::int64_t ReadExponent(Scanner& scanner) {
   std::int64_t exponent = 0;
   const char marker = scanner.Peek();
-  if (marker == 'E' || marker == 'e' || marker == 'D' || marker == 'd') {
+  if (marker != 'E' && marker != 'e' && marker != 'D' && marker != 'd') return 0;
+  scanner.Advance();
+  const bool negative = ReadSign(scanner);
+  while (IsDigit(scanner.Peek())) {
+    if (exponent < kExponentLimit) exponent = exponent * 10 + (scanner.Peek() - '0');
     scanner.Advance();
-    bool exponent_negative = false;
-    if (scanner.Peek() == '+' || scanner.Peek() == '-') {
-      exponent_negative = scanner.Peek() == '-';
-      scanner.Advance();
-    }
-    while (IsDigit(scanner.Peek())) {
-      if (exponent < kExponentLimit) exponent = exponent * 10 + (scanner.Peek() - '0');
-      scanner.Advance();
-    }
-    if (exponent_negative) exponent = -exponent;
   }
+  return negative ? -exponent : exponent;
+}
 
-  std::int64_t power = exponent + shift;
+}  // namespace
+
+float ParseNumber(std::string_view text) {
+  Scanner scanner(text);
+  const bool negative = ReadSign(scanner);
+  const Mantissa mantissa = ReadMantissa(scanner);
+  if (mantissa.digits == 0) return 0.0f;
+  const std::int64_t exponent = ReadExponent(scanner);
+
+  std::int64_t power = exponent + mantissa.shift;
   if (power > kExponentLimit) power = kExponentLimit;
   if (power < -kExponentLimit) power = -kExponentLimit;
-  const double magnitude = DecimalToDouble(digits, power);
+  const double magnitude = DecimalToDouble(mantissa.digits, power);
   // From halfway above the largest single up, the nearest single would be infinity.
   const float stored = magnitude >= 0x1.ffffffp+127 ? std::numeric_limits<float>::max()
                                                     : static_cast<float>(magnitude);

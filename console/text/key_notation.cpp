@@ -93,6 +93,58 @@ std::string Hex(char prefix, unsigned char code) {
   return buffer;
 }
 
+// One key read from the start of rest: the key and the bytes it took; or, with neither a key
+// nor an error, a key that rest ends inside of and the next piece may complete. The reader
+// sets the error's offset.
+struct KeyStep {
+  std::optional<Text> key;
+  std::size_t length = 0;
+  std::optional<KeyNotationError> error;
+};
+
+KeyStep StepError(KeyNotationError::Kind kind) {
+  KeyStep step;
+  step.error.emplace();
+  step.error->kind = kind;
+  return step;
+}
+
+// A key in braces: rest starts with '{'.
+KeyStep ReadBraced(std::string_view rest, bool last) {
+  const std::string_view window = rest.substr(1, KeyNotationReader::kLongestBraced + 1);
+  const std::size_t close = window.find('}');
+  if (close == std::string_view::npos) {
+    if (!last && window.size() <= KeyNotationReader::kLongestBraced) return {};
+    return StepError(KeyNotationError::Kind::kUnclosedBrace);
+  }
+  const std::string_view inside = window.substr(0, close);
+  const auto key = ParseBraced(inside);
+  if (!key) {
+    KeyStep step = StepError(KeyNotationError::Kind::kUnknownKey);
+    step.error->name.assign(inside);
+    return step;
+  }
+  return {*key, close + 2, std::nullopt};
+}
+
+// A character of UTF-8 that code page 866 has.
+KeyStep ReadCharacter(std::string_view rest, bool last) {
+  std::size_t next = 0;
+  const auto code_point = DecodeUtf8(rest, next);
+  if (!code_point) {
+    // The longest sequence has four bytes: fewer at the end may be completed by the next piece.
+    if (!last && rest.size() < 4) return {};
+    return StepError(KeyNotationError::Kind::kMalformedUtf8);
+  }
+  const auto code = Cp866FromUnicode(*code_point);
+  if (!code) {
+    KeyStep step = StepError(KeyNotationError::Kind::kNoCodePage866Code);
+    step.error->code_point = *code_point;
+    return step;
+  }
+  return {KeyOf(false, *code), next, std::nullopt};
+}
+
 }  // namespace
 
 std::optional<KeyNotationError> KeyNotationReader::Feed(std::string_view piece) {
@@ -112,64 +164,27 @@ std::optional<KeyNotationError> KeyNotationReader::Finish() {
 // Takes every complete key of data, which starts at offset_. Unless data is the last of the
 // notation, a key that data ends inside of waits in pending_ for the next piece.
 std::optional<KeyNotationError> KeyNotationReader::Read(std::string_view data, bool last) {
-  using Kind = KeyNotationError::Kind;
   std::size_t pos = 0;
-  const auto fail = [&](Kind kind) {
-    KeyNotationError error;
-    error.kind = kind;
-    error.offset = offset_ + pos;
-    return error;
-  };
-  const auto wait_for_more = [&] {
-    pending_.assign(data.substr(pos));
-    offset_ += pos;
-  };
   while (pos < data.size()) {
     const char c = data[pos];
     if (c == '\n' || c == '\r') {
       ++pos;
       continue;
     }
-    if (c == '{') {
-      const std::string_view window = data.substr(pos + 1, kLongestBraced + 1);
-      const std::size_t close = window.find('}');
-      if (close == std::string_view::npos) {
-        if (!last && window.size() <= kLongestBraced) {
-          wait_for_more();
-          return std::nullopt;
-        }
-        return fail(Kind::kUnclosedBrace);
-      }
-      const std::string_view inside = window.substr(0, close);
-      const auto key = ParseBraced(inside);
-      if (!key) {
-        KeyNotationError error = fail(Kind::kUnknownKey);
-        error.name.assign(inside);
-        return error;
-      }
-      sink_(*key);
-      pos += close + 2;
-      continue;
+    KeyStep step = c == '}'   ? StepError(KeyNotationError::Kind::kStrayBrace)
+                   : c == '{' ? ReadBraced(data.substr(pos), last)
+                              : ReadCharacter(data.substr(pos), last);
+    if (step.error) {
+      step.error->offset = offset_ + pos;
+      return step.error;
     }
-    if (c == '}') return fail(Kind::kStrayBrace);
-    std::size_t next = pos;
-    const auto code_point = DecodeUtf8(data, next);
-    if (!code_point) {
-      // The longest sequence has four bytes: fewer at the end may be completed by the next piece.
-      if (!last && data.size() - pos < 4) {
-        wait_for_more();
-        return std::nullopt;
-      }
-      return fail(Kind::kMalformedUtf8);
+    if (!step.key) {
+      pending_.assign(data.substr(pos));
+      offset_ += pos;
+      return std::nullopt;
     }
-    const auto code = Cp866FromUnicode(*code_point);
-    if (!code) {
-      KeyNotationError error = fail(Kind::kNoCodePage866Code);
-      error.code_point = *code_point;
-      return error;
-    }
-    sink_(KeyOf(false, *code));
-    pos = next;
+    sink_(*step.key);
+    pos += step.length;
   }
   offset_ += pos;
   return std::nullopt;

@@ -26,7 +26,72 @@ bool IsThin(CellMask mask) {
 struct CellColours {
   std::array<CellMask, 16> masks{};
   std::array<int, 16> counts{};
+  std::vector<int> present;  // the colours the cell shows, in order
 };
+
+// The pixels of the cell at row, column by the colour they are shown in.
+CellColours ColoursOfCell(const Display& display, int row, int column) {
+  const int background = display.background_colour & 15;
+  CellColours colours;
+  const int left = (column - 1) * kTextCellWidth, top = (row - 1) * kTextCellHeight;
+  for (int dy = 0; dy < kTextCellHeight; ++dy) {
+    const std::uint8_t* pixels = &display.pixels[(top + dy) * kGraphicsWidth + left];
+    for (int dx = 0; dx < kTextCellWidth; ++dx) {
+      const int colour = pixels[dx] == 0 ? background : pixels[dx] & 15;
+      colours.masks[colour] |= PixelBit(dx, dy);
+    }
+  }
+  for (int colour = 0; colour < 16; ++colour) {
+    colours.counts[colour] = std::popcount(colours.masks[colour]);
+    if (colours.counts[colour] > 0) colours.present.push_back(colour);
+  }
+  return colours;
+}
+
+// The feature: a line (no 2x2 square of its colour) rather than an area; among lines, the
+// colour that is rarer on the whole screen (a point's marker over the curve through it, a new
+// curve over an old one), then the one with more pixels here, then one that is not the
+// background. The ground: the largest of the other colours. Other lines in the cell are drawn
+// with the feature, in its colour, so that neither breaks off; the rest of the cell is shown in
+// the ground colour.
+SymbolCell FeatureCell(const CellColours& colours, int background,
+                       const std::array<long, 16>& screen) {
+  const std::vector<int>& present = colours.present;
+  const int largest = *std::max_element(present.begin(), present.end(), [&](int x, int y) {
+    return colours.counts[x] < colours.counts[y];
+  });
+  const auto thin = [&](int colour) { return IsThin(colours.masks[colour]); };
+  int feature = -1;
+  const auto better_feature = [&](int candidate) {
+    if (feature < 0) return true;
+    if (thin(candidate) != thin(feature)) return thin(candidate);
+    if (thin(candidate) && screen[candidate] != screen[feature]) {
+      return screen[candidate] < screen[feature];
+    }
+    if (colours.counts[candidate] != colours.counts[feature]) {
+      return colours.counts[candidate] > colours.counts[feature];
+    }
+    return feature == background;
+  };
+  for (const int colour : present) {
+    if (colour != largest && better_feature(colour)) feature = colour;
+  }
+  int ground = -1;
+  for (const int colour : present) {
+    if (colour != feature && (ground < 0 || colours.counts[colour] > colours.counts[ground])) {
+      ground = colour;
+    }
+  }
+  CellMask feature_pixels = colours.masks[feature];
+  if (thin(feature)) {
+    for (const int colour : present) {
+      if (colour != ground && thin(colour)) feature_pixels |= colours.masks[colour];
+    }
+  }
+  const SymbolChoice choice = ChooseSymbol(feature_pixels);
+  return choice.inverted ? SymbolCell{choice.character, ground, feature}
+                         : SymbolCell{choice.character, feature, ground};
+}
 
 }  // namespace
 
@@ -90,20 +155,8 @@ SymbolCell SymbolPicture::CellAt(const Display& display, int row, int column) co
 SymbolCell SymbolPicture::CellAt(const Display& display, int row, int column,
                                  const ColourCounts& screen) const {
   const int background = display.background_colour & 15;
-  CellColours colours;
-  const int left = (column - 1) * kTextCellWidth, top = (row - 1) * kTextCellHeight;
-  for (int dy = 0; dy < kTextCellHeight; ++dy) {
-    const std::uint8_t* pixels = &display.pixels[(top + dy) * kGraphicsWidth + left];
-    for (int dx = 0; dx < kTextCellWidth; ++dx) {
-      const int colour = pixels[dx] == 0 ? background : pixels[dx] & 15;
-      colours.masks[colour] |= PixelBit(dx, dy);
-    }
-  }
-  std::vector<int> present;
-  for (int colour = 0; colour < 16; ++colour) {
-    colours.counts[colour] = std::popcount(colours.masks[colour]);
-    if (colours.counts[colour] > 0) present.push_back(colour);
-  }
+  const CellColours colours = ColoursOfCell(display, row, column);
+  const std::vector<int>& present = colours.present;
   if (present.size() == 1) return {U' ', present[0], present[0]};
 
   if (present.size() == 2) {
@@ -126,47 +179,7 @@ SymbolCell SymbolPicture::CellAt(const Display& display, int row, int column,
     if (as_a) return {kCp866Glyphs[*as_a], a, b};
     if (as_b) return {kCp866Glyphs[*as_b], b, a};
   }
-
-  // The feature: a line (no 2x2 square of its colour) rather than an area; among lines, the
-  // colour that is rarer on the whole screen (a point's marker over the curve through it, a new
-  // curve over an old one), then the one with more pixels here, then one that is not the
-  // background. The ground: the largest of the other colours. Other lines in the cell are drawn
-  // with the feature, in its colour, so that neither breaks off; the rest of the cell is shown in
-  // the ground colour.
-  const int largest = *std::max_element(present.begin(), present.end(), [&](int x, int y) {
-    return colours.counts[x] < colours.counts[y];
-  });
-  const auto thin = [&](int colour) { return IsThin(colours.masks[colour]); };
-  int feature = -1;
-  const auto better_feature = [&](int candidate) {
-    if (feature < 0) return true;
-    if (thin(candidate) != thin(feature)) return thin(candidate);
-    if (thin(candidate) && screen[candidate] != screen[feature]) {
-      return screen[candidate] < screen[feature];
-    }
-    if (colours.counts[candidate] != colours.counts[feature]) {
-      return colours.counts[candidate] > colours.counts[feature];
-    }
-    return feature == background;
-  };
-  for (const int colour : present) {
-    if (colour != largest && better_feature(colour)) feature = colour;
-  }
-  int ground = -1;
-  for (const int colour : present) {
-    if (colour != feature && (ground < 0 || colours.counts[colour] > colours.counts[ground])) {
-      ground = colour;
-    }
-  }
-  CellMask feature_pixels = colours.masks[feature];
-  if (thin(feature)) {
-    for (const int colour : present) {
-      if (colour != ground && thin(colour)) feature_pixels |= colours.masks[colour];
-    }
-  }
-  const SymbolChoice choice = ChooseSymbol(feature_pixels);
-  return choice.inverted ? SymbolCell{choice.character, ground, feature}
-                         : SymbolCell{choice.character, feature, ground};
+  return FeatureCell(colours, background, screen);
 }
 
 }  // namespace slau
