@@ -43,6 +43,54 @@ void PushAll(const std::vector<Text>& from, KeyQueue& keys) {
   for (const Text& key : from) keys.Push(key);
 }
 
+// Whether the row may follow the equations read before it: the first sets the number of
+// unknowns, each other has as many numbers, and there are no more equations than unknowns.
+bool FitsAsEquation(const DataRow& row, const std::vector<DataRow>& equations,
+                    std::string& reason) {
+  const std::size_t found = row.values.size();
+  if (equations.empty()) {
+    if (found < 2) {
+      reason = messages::EquationTooShort(found);
+      return false;
+    }
+    if (found > static_cast<std::size_t>(kMostEquations) + 1) {
+      reason = messages::TooManyUnknowns(found, kMostEquations);
+      return false;
+    }
+  } else if (found != equations.front().values.size()) {
+    reason =
+        messages::EquationNumbers(found, equations.front().values.size(), equations.front().line);
+    return false;
+  }
+  const std::size_t order = found - 1;
+  if (equations.size() == order) {
+    reason = messages::TooManyEquations(order);
+    return false;
+  }
+  return true;
+}
+
+// The first item of the main menu, then the order, then equation by equation.
+bool TypeSystem(const std::vector<DataRow>& equations, long order, const std::string& source,
+                std::vector<Text>& typed, std::string& message) {
+  typed.emplace_back(kEnterKey);
+  for (const char c : std::to_string(order)) typed.emplace_back(1, c);
+  typed.emplace_back(kEnterKey);
+  for (const DataRow& equation : equations) {
+    for (long column = 1; column <= order + 1; ++column) {
+      std::string reason;
+      const long equation_number = static_cast<long>(&equation - equations.data()) + 1;
+      if (!AddNumberKeys(equation.values[column - 1], equation.texts[column - 1],
+                         SystemCellColumn(column),
+                         messages::SystemCellField(equation_number, column), typed, reason)) {
+        message = messages::DataFileLine(source, equation.line, reason);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool AddPointsFileKeys(const std::string& path, KeyQueue& keys, std::string& message) {
@@ -85,26 +133,7 @@ bool AddSystemFileKeys(const std::string& path, KeyQueue& keys, std::string& mes
   const bool read = ReadDataRows(
       path, source,
       [&](const DataRow& row, std::string& reason) {
-        const std::size_t found = row.values.size();
-        if (equations.empty()) {
-          if (found < 2) {
-            reason = messages::EquationTooShort(found);
-            return false;
-          }
-          if (found > static_cast<std::size_t>(kMostEquations) + 1) {
-            reason = messages::TooManyUnknowns(found, kMostEquations);
-            return false;
-          }
-        } else if (found != equations.front().values.size()) {
-          reason = messages::EquationNumbers(found, equations.front().values.size(),
-                                             equations.front().line);
-          return false;
-        }
-        const std::size_t order = found - 1;
-        if (equations.size() == order) {
-          reason = messages::TooManyEquations(order);
-          return false;
-        }
+        if (!FitsAsEquation(row, equations, reason)) return false;
         equations.push_back(row);
         return true;
       },
@@ -120,23 +149,8 @@ bool AddSystemFileKeys(const std::string& path, KeyQueue& keys, std::string& mes
         source, messages::TooFewEquations(equations.size(), static_cast<std::size_t>(order)));
     return false;
   }
-
-  // The first item of the main menu, then the order, then equation by equation.
-  std::vector<Text> typed{Text(kEnterKey)};
-  for (const char c : std::to_string(order)) typed.emplace_back(1, c);
-  typed.emplace_back(kEnterKey);
-  for (const DataRow& equation : equations) {
-    for (long column = 1; column <= order + 1; ++column) {
-      std::string reason;
-      const long equation_number = static_cast<long>(&equation - equations.data()) + 1;
-      if (!AddNumberKeys(equation.values[column - 1], equation.texts[column - 1],
-                         SystemCellColumn(column),
-                         messages::SystemCellField(equation_number, column), typed, reason)) {
-        message = messages::DataFileLine(source, equation.line, reason);
-        return false;
-      }
-    }
-  }
+  std::vector<Text> typed;
+  if (!TypeSystem(equations, order, source, typed, message)) return false;
   PushAll(typed, keys);
   return true;
 }
