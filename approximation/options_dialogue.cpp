@@ -17,6 +17,7 @@ void ShowRefusal(Console& console, std::string_view message) {
   console.SetColour(colour::kWhite, colour::kRed);
   console.WriteText(message, true);
   console.SetColour(colour::kBlue, colour::kCyan);
+  console.platform().AnswersRefused(message);
 }
 
 // Reads the order until it is confirmed and not above 5.

@@ -33,7 +33,7 @@ long CoefficientCount(const ApproximationWorkspace& work) {
 }
 
 bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
-                   const ApproximationRunData& run) {
+                   const ApproximationRunData& run, bool* solved) {
   auto& terms = work.TermVector;
   auto& matrix = equations.CoefficientMatrix;
   const long m = CoefficientCount(work);
@@ -50,10 +50,12 @@ bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorks
     const float x = work.PointTable(i, 1);
     const float y = work.PointTable(i, 2);
     if (relative && std::fabs(y) < kSmallestRelativeY) {
+      const std::string_view message = " Относительное отклонение рассчитывать невозможно !  "_cp;
       console.Locate(22, 10);
       console.SetColour(colour::kWhite, colour::kRed);
-      console.WriteText(" Относительное отклонение рассчитывать невозможно !  "_cp, true);
+      console.WriteText(message, true);
       console.SetColour(colour::kBlue, colour::kCyan);
+      console.platform().AnswersRefused(message);
       return false;
     }
     // The terms of point i: w·X^(k - 1 + A0Zero) for k = 1..M and w·Y in M + 1.
@@ -71,7 +73,8 @@ bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorks
     }
   }
 
-  SolveSystem(console, equations, SolverCaller::kApproximation);
+  const bool had_solution = SolveSystem(console, equations, SolverCaller::kApproximation);
+  if (solved) *solved = had_solution;
   ShowFitResults(console, work, equations.RootVector, run);
   equations.RootVector(0) = 0;
   return true;

@@ -17,8 +17,9 @@ long CoefficientCount(const ApproximationWorkspace& work);
 // Builds and solves the normal equations and shows the coefficient row. Returns false, with
 // its message on row 22 and nothing solved, when relative deviations meet a Y too close to 0.
 // After a solution RootVector(0) is 0, so that RootVector(1 - A0Zero) is the constant term.
+// When given, solved tells whether the normal equations had a solution.
 bool FitPolynomial(Console& console, ApproximationWorkspace& work, EquationWorkspace& equations,
-                   const ApproximationRunData& run);
+                   const ApproximationRunData& run, bool* solved = nullptr);
 
 // The fitted polynomial at x, from the coefficients that the last fit left in roots; each power
 // built by repeated multiplication (in TermVector) and each partial sum kept as a single.

@@ -3,6 +3,7 @@
 #include "approximation/approximation_screen.h"
 #include "approximation/deviations.h"
 #include "approximation/duplicate_points.h"
+#include "approximation/fit_record.h"
 #include "approximation/fit_results.h"
 #include "approximation/graph.h"
 #include "approximation/options_dialogue.h"
@@ -27,10 +28,12 @@ void RunApproximation(Console& console, ApproximationWorkspace& work, EquationWo
   for (;;) {
     if (correct) CorrectPoints(console, work, run);
     AskOptions(console, work, run);
-    while (!FitPolynomial(console, work, equations, run)) {
+    bool solved = false;
+    while (!FitPolynomial(console, work, equations, run, &solved)) {
       AskDeviationKindAgain(console, work, run);
     }
     ComputeDeviations(work, equations.RootVector, run);
+    console.platform().ResultReached(MakeFitResult(work, equations.RootVector, run, solved));
 
     int item = kGraphItem;
     for (;;) {

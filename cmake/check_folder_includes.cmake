@@ -3,7 +3,8 @@
 # Fails when a folder includes a header of a folder it does not declare (or of no folder
 # library at all), declares a folder whose headers it never includes, or when the folders
 # include each other round in a cycle. A folder declared RECURSE holds its subfolders: their
-# files are its own, and a header in one of them belongs to it.
+# files are its own, and a header in one of them belongs to it. A folder declared SYSTEM holds
+# the subfolder of the build's system (posix/ or windows/) the same way.
 
 include(${DEPENDENCIES})
 set(problems "")
@@ -17,6 +18,12 @@ foreach(folder ${slau_folders})
     file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   else()
     file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  endif()
+  list(FIND slau_system_folders "${folder}" system)
+  if(NOT system EQUAL -1)
+    file(GLOB system_files ${SOURCE_DIR}/${folder}/${slau_system}/*.h
+         ${SOURCE_DIR}/${folder}/${slau_system}/*.cpp)
+    list(APPEND files ${system_files})
   endif()
   foreach(file ${files})
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
@@ -33,6 +40,13 @@ foreach(folder ${slau_folders})
           set(header_folder "${ancestor}")
         endif()
       endwhile()
+      # A header of a system subfolder belongs to its folder.
+      if(header_folder MATCHES "^(.*)/(posix|windows)$")
+        list(FIND slau_system_folders "${CMAKE_MATCH_1}" holds)
+        if(NOT holds EQUAL -1)
+          set(header_folder "${CMAKE_MATCH_1}")
+        endif()
+      endif()
       if(header_folder STREQUAL folder)
         continue()
       endif()

@@ -39,9 +39,13 @@ function(slau_decide_part variable result found what package)
   endif()
 endfunction()
 
-# The browser build takes zlib from the build machine for its glyph table generator alone.
-if(NOT CMAKE_CROSSCOMPILING)
+# The browser build takes zlib from the build machine for its glyph table generator alone; the
+# Windows build links the target's (libz-mingw-w64-dev).
+if(NOT CMAKE_CROSSCOMPILING OR WIN32)
   find_package(ZLIB QUIET)
+endif()
+if(WIN32 AND NOT ZLIB_FOUND)
+  slau_missing("zlib for Windows" libz-mingw-w64-dev)
 endif()
 if(NOT CMAKE_CROSSCOMPILING AND NOT ZLIB_FOUND)
   if(CMAKE_CXX_FLAGS MATCHES "-m32")
@@ -50,7 +54,7 @@ if(NOT CMAKE_CROSSCOMPILING AND NOT ZLIB_FOUND)
   slau_missing("zlib (zlib.h)" zlib1g-dev)
 endif()
 
-if(NOT SLAU_CORE_ONLY AND NOT EMSCRIPTEN)
+if(NOT SLAU_CORE_ONLY AND NOT EMSCRIPTEN AND NOT WIN32)
   find_package(PkgConfig QUIET)
   if(NOT PKG_CONFIG_FOUND)
     slau_missing("pkg-config" pkg-config)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "console/display.h"
+#include "console/result_records.h"
 #include "console/text/text.h"
 
 namespace slau {
@@ -43,6 +44,12 @@ class Platform {
 
   // Closes down as at a normal end (the terminal restored, a dump written).
   virtual void Close() = 0;
+
+  // A solve or a fit has reached its results, before the wait for a key that shows them.
+  virtual void ResultReached(const SystemResult&) {}
+  virtual void ResultReached(const FitResult&) {}
+  // The options dialogue refused its answers with this message (code page 866, as shown).
+  virtual void AnswersRefused(std::string_view) {}
 };
 
 }  // namespace slau

@@ -6,7 +6,7 @@
 
 namespace slau {
 
-void SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller) {
+bool SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller) {
   const long n = RoundToWhole(equations.SystemOrder);
   const EquationMatrix entered = equations.CoefficientMatrix;
 
@@ -21,10 +21,11 @@ void SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller ca
   }
   if (!solved) {
     ShowNoSolution(console);
-    return;
+    return false;
   }
   BackSubstitute(equations.CoefficientMatrix, n, equations.RootVector);
   if (caller == SolverCaller::kLinearSystem) ShowRoots(console, equations, n);
+  return true;
 }
 
 }  // namespace slau

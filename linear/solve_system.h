@@ -12,7 +12,7 @@ enum class SolverCaller { kLinearSystem, kApproximation };
 // Solves the system of order SystemOrder held in the equation workspace, in place, and leaves
 // the roots in RootVector 1..N. Shows the roots to the linear-system program; shows the
 // no-solution message to every caller, and then RootVector is left as it was. Never waits for a
-// key.
-void SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller);
+// key. Tells whether there was a solution.
+bool SolveSystem(Console& console, EquationWorkspace& equations, SolverCaller caller);
 
 }  // namespace slau

@@ -7,6 +7,8 @@
 #                            chromium from Debian, and the test driver puppeteer-core from the npm
 #                            registry, as tests/platform/web/package-lock.json pins it (it drives the
 #                            system's chromium and downloads no browser)
+#   scripts/setup.sh --windows   also what the Windows edition needs: mingw-w64 (its posix thread
+#                            model), zlib for it, and wine to run its tests
 set -euo pipefail
 
 # Building and running: the compiler and build tools, terminfo, zlib, the console fonts the glyph
@@ -33,6 +35,9 @@ tools=(clang-format libclang-rt-dev libbenchmark-dev python3 dialog xtrace)
 ship=(lintian groff-base man-db mandoc desktop-file-utils appstream-util)
 # The browser edition: its compiler, the browser its tests drive, and npm for the driver.
 web=(emscripten chromium)
+# The Windows edition: the cross compiler, the target's zlib, and wine (wine64 runs the 64-bit
+# programs).
+windows=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
 
 packages=("${build[@]}")
 with_web=0
@@ -46,8 +51,9 @@ for argument in "$@"; do
       command -v node >/dev/null || packages+=(nodejs)
       command -v npm >/dev/null || packages+=(npm)
       ;;
+    --windows) packages+=("${windows[@]}") ;;
     *)
-      echo "usage: scripts/setup.sh [--dev] [--web]" >&2
+      echo "usage: scripts/setup.sh [--dev] [--web] [--windows]" >&2
       exit 2
       ;;
   esac

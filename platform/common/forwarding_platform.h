@@ -24,6 +24,9 @@ class ForwardingPlatform : public Platform {
     return inner_.WriteFile(path, bytes);
   }
   void Close() override { inner_.Close(); }
+  void ResultReached(const SystemResult& result) override { inner_.ResultReached(result); }
+  void ResultReached(const FitResult& result) override { inner_.ResultReached(result); }
+  void AnswersRefused(std::string_view message) override { inner_.AnswersRefused(message); }
 
  protected:
   Platform& inner_;

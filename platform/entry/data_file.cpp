@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/entry/decimal_reading.h"
+#include "platform/files/posix_files.h"
 #include "platform/messages/messages.h"
 
 namespace slau {
@@ -228,7 +229,7 @@ bool ReadDataRows(const std::string& path, const std::string& source,
                   const std::function<bool(const DataRow& row, std::string& reason)>& take,
                   std::string& message) {
   const bool standard_input = path == "-";
-  const int fd = standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = standard_input ? STDIN_FILENO : OpenFile(path, O_RDONLY);
   if (fd < 0) {
     message = messages::CannotReadDataFile(source, errno);
     return false;

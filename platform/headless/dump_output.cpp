@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/messages/messages.h"
 
 namespace slau {
@@ -24,10 +24,7 @@ bool DumpOutput::Write(std::string_view dump, std::string& message) {
     }
     return true;
   }
-  const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  int error = fd < 0 ? errno : WriteAll(fd, dump);
-  if (fd >= 0 && close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
+  if (const int error = ReplaceOutputFile(path_, dump); error != 0) {
     message = messages::CannotWriteDump(path_, error);
     return false;
   }

@@ -2,7 +2,7 @@
 
 #include "console/exit_status.h"
 #include "console/runtime_error.h"
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 
 namespace slau {
 

@@ -18,6 +18,7 @@ class ScriptedKeys : public ForwardingPlatform {
       : ScriptedKeys(inner, KeyQueue(keys)) {}
 
   Text NextKey() override { return keys_.Empty() ? inner_.NextKey() : keys_.Pop(); }
+  void DropScriptedKeys() { keys_ = KeyQueue(); }
 
  private:
   KeyQueue keys_;

@@ -25,8 +25,16 @@ struct CommandLine {
   std::string dump_path;  // empty: standard output
   std::string dump_png_path;
   std::string record_path;
+  std::string report_path;  // "-" is standard output
   EntryFile entry_file = EntryFile::kNone;
   std::string entry_path;  // "-" is standard input
+  // The batch form: the dialogue after the file answered as the keys would, the run ended at its
+  // result. A run with no console asked for is headless and writes no dump but one asked for.
+  std::optional<float> fit_order;
+  bool a0_zero = false;
+  bool relative = false;
+  bool solve = false;
+  bool quiet_headless = false;  // headless because of the batch form alone
   bool help = false;
   bool version = false;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "console/text/key_notation.h"
+#include "platform/files/posix_files.h"
 #include "platform/messages/messages.h"
 
 namespace slau {
@@ -54,7 +55,7 @@ class SourceReader {
 
 bool ReadKeyFile(const std::string& path, KeyQueue& keys, std::string& message) {
   const bool standard_input = path == "-";
-  const int fd = standard_input ? STDIN_FILENO : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = standard_input ? STDIN_FILENO : OpenFile(path, O_RDONLY);
   if (fd < 0) {
     message = messages::CannotReadKeyFile(path, errno);
     return false;

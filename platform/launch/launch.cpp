@@ -1,6 +1,5 @@
 #include "platform/launch/launch.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,21 +13,24 @@
 #include "console/dump/display_dump.h"
 #include "console/exit_status.h"
 #include "console/text/cp866.h"
-#include "platform/common/posix_files.h"
+#include "platform/entry/batch_answers.h"
 #include "platform/entry/entry_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/headless/dump_output.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/keys/key_recorder.h"
 #include "platform/keys/scripted_keys.h"
 #include "platform/launch/command_line.h"
 #include "platform/launch/key_sources.h"
+#include "platform/launch/launch_system.h"
 #include "platform/launch/program_files.h"
+#include "platform/launch/run_files.h"
 #include "platform/launch/window_loader.h"
 #include "platform/messages/messages.h"
 #include "platform/messages/translation.h"
 #include "platform/png/png_dump.h"
-#include "platform/terminal/terminal_platform.h"
-#include "platform/terminal/terminal_restore.h"
+#include "platform/report/report_file.h"
+#include "platform/report/results_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -45,29 +47,10 @@ int Refuse(std::string_view message) {
   return kStatusRefused;
 }
 
-// A standard stream closed when the program starts would be taken by the first file it opens,
-// and a dump or a message would land there. A closed one gets /dev/null, opened against the
-// stream's direction for standard input and output: writing the dump to a closed standard output
-// then fails, and is reported, as it would without the stand-in.
-void OccupyClosedStandardStreams() {
-  const struct {
-    int fd;
-    int flags;
-  } streams[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_WRONLY}};
-  for (const auto& stream : streams) {
-    if (fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int fd = open("/dev/null", stream.flags);
-    if (fd >= 0 && fd != stream.fd) {
-      dup2(fd, stream.fd);
-      close(fd);
-    }
-  }
-}
-
 // An exception that nothing caught: the terminal first, then one line that says what it was,
 // then the abort that such an end always was (its status and core dump).
 [[noreturn]] void EndOnUncaughtException() {
-  RestoreTerminalNow();
+  RestoreConsoleNow();
   try {
     std::string message = messages::InternalError("std::terminate without an exception");
     try {
@@ -88,28 +71,51 @@ void OccupyClosedStandardStreams() {
   std::abort();
 }
 
-// Standard input gave the numbers; the keyboard is the terminal the program was started from,
-// when there is one. Without it standard input stays at its end: the window and headless runs
-// need no keyboard there.
-void TakeKeyboardFromControllingTerminal() {
-  const int fd = open("/dev/tty", O_RDONLY | O_NOCTTY);
-  if (fd < 0) return;
-  if (fd != STDIN_FILENO) {
-    dup2(fd, STDIN_FILENO);
-    close(fd);
-  }
+// Both would write to standard output, where the lines of the two would mix.
+bool ReportAndDumpMeet(const CommandLine& line) {
+  return line.report_path == "-" && line.console == ConsoleChoice::kHeadless &&
+         !line.quiet_headless && line.dump_path.empty();
 }
 
-bool HasGraphicalDisplay() {
-  const char* x_display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x_display && *x_display) || (wayland && *wayland);
+// The answers of the batch form, typed after the file's numbers and before any other key.
+void AddBatchKeys(const CommandLine& line, KeyQueue& keys) {
+  if (line.fit_order) AddFitAnswerKeys(*line.fit_order, line.a0_zero, line.relative, keys);
+  if (line.solve) AddSolveAnswerKeys(keys);
+}
+
+BatchEnd BatchEndOf(const CommandLine& line, ConsoleChoice choice) {
+  if (!line.fit_order && !line.solve) return BatchEnd::kNone;
+  return choice == ConsoleChoice::kHeadless ? BatchEnd::kAtResult : BatchEnd::kToUser;
+}
+
+// A headless run has nobody watching the report as it grows; in the terminal, standard output
+// is the screen until the terminal is restored.
+ReportTiming ReportTimingOf(const CommandLine& line, ConsoleChoice choice) {
+  if (choice == ConsoleChoice::kHeadless) return ReportTiming::kInBlocks;
+  if (choice == ConsoleChoice::kTerminal && line.report_path == "-") return ReportTiming::kAtEnd;
+  return ReportTiming::kEachLine;
+}
+
+// After the run: a report that could not be written, a refusal that ended the batch form.
+int StatusAfterResults(ReportFile* report, const ResultsPlatform& results, int status) {
+  if (report) {
+    report->Finish();
+    if (report->error_number() != 0) {
+      Say(messages::CannotWriteReport(report->path(), report->error_number()));
+      status = kStatusOutputFailed;
+    }
+  }
+  if (!results.refusal().empty()) {
+    Say(messages::AnswersRefused(Utf8FromCp866(results.refusal())));
+    if (status == kStatusNormal) status = kStatusAnswersRefused;
+  }
+  return status;
 }
 
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
-  OccupyClosedStandardStreams();
+  PrepareStandardStreams();
   std::set_terminate(EndOnUncaughtException);
   SetUpTranslation(LocaleDirectory());
 
@@ -125,6 +131,10 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     return kStatusNormal;
   }
 
+  if (const auto shared = FindSharedFile(FilesOfCommandLine(*line))) return Refuse(*shared);
+  if (ReportAndDumpMeet(*line)) return Refuse(messages::ReportAndDumpOnStandardOutput());
+  InstallSignalHandlers();
+
   // The numbers of a file are typed first, before any scripted or real key.
   KeyQueue keys;
   if (line->entry_file == EntryFile::kPoints && !AddPointsFileKeys(line->entry_path, keys, error)) {
@@ -133,25 +143,16 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   if (line->entry_file == EntryFile::kSystem && !AddSystemFileKeys(line->entry_path, keys, error)) {
     return Refuse(error);
   }
+  AddBatchKeys(*line, keys);
   if (line->entry_path == "-") TakeKeyboardFromControllingTerminal();
   if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
-
-  // Opened before any console starts, so that a bad path stops the run with nothing drawn.
-  std::FILE* record_file = nullptr;
-  if (!line->record_path.empty()) {
-    record_file = std::fopen(line->record_path.c_str(), "we");
-    if (!record_file) {
-      Say(messages::CannotWriteRecord(line->record_path, errno));
-      return kStatusOutputFailed;
-    }
-  }
 
   bool output_failed = false;
   DumpOutput dump(line->dump_path);
   std::unique_ptr<Platform> base;
   ConsoleChoice choice = line->console;
   if (choice == ConsoleChoice::kDefault) {
-    choice = isatty(STDIN_FILENO) ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
+    choice = StandardInputIsConsole() ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
   }
   switch (choice) {
     case ConsoleChoice::kHeadless:
@@ -159,7 +160,8 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
           [&, png_path = line->dump_png_path](const Display& display) {
             bool written = true;
             std::string message;
-            if (!dump.Write(DumpDisplay(display), message)) {
+            const bool dumped = !line->quiet_headless || !line->dump_path.empty();
+            if (dumped && !dump.Write(DumpDisplay(display), message)) {
               Say(message);
               written = false;
             }
@@ -173,7 +175,7 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
           [&] { dump.TakeBack(); });
       break;
     case ConsoleChoice::kTerminal:
-      base = CreateTerminalPlatform(error);
+      base = CreateConsolePlatform(error);
       if (!base) return Refuse(error);
       break;
     case ConsoleChoice::kWindow:
@@ -186,6 +188,19 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
       break;
   }
 
+  // Opened once the console has started, so that a refused start leaves the file as it was, and
+  // before anything is drawn, so that a bad path ends the run with the screen untouched.
+  std::FILE* record_file = nullptr;
+  if (!line->record_path.empty()) {
+    record_file = OpenRecordFile(line->record_path);
+    if (!record_file) {
+      const int error_number = errno;
+      base->Close();
+      Say(messages::CannotWriteRecord(line->record_path, error_number));
+      return kStatusOutputFailed;
+    }
+  }
+
   ScriptedKeys scripted(*base, std::move(keys));
   Platform* platform = &scripted;
   std::unique_ptr<KeyRecorder> recorder;
@@ -193,6 +208,13 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     recorder = std::make_unique<KeyRecorder>(scripted, record_file);
     platform = recorder.get();
   }
+  std::unique_ptr<ReportFile> report_file;
+  if (!line->report_path.empty()) {
+    report_file = std::make_unique<ReportFile>(line->report_path, ReportTimingOf(*line, choice));
+  }
+  ResultsPlatform results(*platform, report_file.get(), BatchEndOf(*line, choice),
+                          [&scripted] { scripted.DropScriptedKeys(); });
+  platform = &results;
   std::unique_ptr<Platform> wrapper;
   if (hooks.wrap_platform) {
     wrapper = hooks.wrap_platform(*platform);
@@ -208,7 +230,8 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     Say(messages::CannotWriteRecord(line->record_path, recorder->error_number()));
     output_failed = true;
   }
-  return output_failed ? kStatusOutputFailed : status;
+  return StatusAfterResults(report_file.get(), results,
+                            output_failed ? kStatusOutputFailed : status);
 }
 
 }  // namespace slau

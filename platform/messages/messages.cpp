@@ -66,6 +66,18 @@ std::string Help() {
       "  -V, --version         show the version and end\n");
   help += "\n";
   help += Translated(
+      "Results for scripts: the dialogue after the file answered as the keys would,\n"
+      "the run ended at the result (headless, with nothing on standard output but\n"
+      "the report, when no console is asked for):\n"
+      "      --fit=ORDER       after --points: the data as they are, a fit of ORDER\n"
+      "      --a0-zero         with --fit: A0 = 0\n"
+      "      --relative        with --fit: relative deviations (else absolute)\n"
+      "      --solve           after --system: the system as it is, solved\n"
+      "      --report=FILE     append a JSON line for each solve and fit to FILE\n"
+      "                        ('-' is standard output)\n"
+      "  slau --points=data.csv --fit=2 --report=- | jq .coefficients\n");
+  help += "\n";
+  help += Translated(
       "Key notation: each character is the key that delivers it; {Enter} {Esc} {Up} {Down}\n"
       "{Left} {Right} {End} {Home} {PgUp} {PgDn} {Ins} {Del} {Backspace} {Tab} {F1}..{F10};\n"
       "{xHH} a one-character key of code HH, {sHH} an extended key of scan code HH; line\n"
@@ -76,9 +88,10 @@ std::string Help() {
       "directory, slau-YYYYMMDD-HHMMSS.png; the program does not see the key.\n");
   help += "\n";
   help += Translated(
-      "Exit status: 0 at a normal end or when a headless run's keys ran out; 1 after a fatal\n"
-      "error report; 2 for a bad option, bad key notation or a refusal to start; 3 when an\n"
-      "output could not be written; after the hand-over to NMG.EXE, that program's status.\n");
+      "Exit status: 0 at a normal end or when a headless run's keys ran out; 1 after\n"
+      "a fatal error report; 2 for a bad option, bad key notation or a refusal to\n"
+      "start; 3 when an output could not be written; 4 when the dialogue refused the\n"
+      "answers of --fit; after the hand-over to NMG.EXE, that program's status.\n");
   return help;
 }
 
@@ -147,6 +160,14 @@ std::string DumpNeedsHeadless() {
 
 std::string OnePointsOrSystemFile() {
   return Translated("only one of --points and --system may be given");
+}
+
+std::string OptionNeedsOption(std::string_view option, std::string_view needed) {
+  return Format(Translated("%s needs %s"), {option, needed});
+}
+
+std::string FitOrderNotANumber(std::string_view text) {
+  return Format(Translated("--fit: the order %s is not a number"), {Printable(text)});
 }
 
 std::string StandardInputForOneSource() {
@@ -360,6 +381,29 @@ std::string CannotWritePicture(std::string_view path, int error_number) {
 std::string CannotWriteRecord(std::string_view path, int error_number) {
   return Format(Translated("cannot write the key record %s: %s"),
                 {Printable(path), Reason(error_number)});
+}
+
+std::string OneFileTwice(std::string_view option, std::string_view path,
+                         std::string_view other_option, std::string_view other_path) {
+  return Format(Translated("%s %s and %s %s name the same file"),
+                {option, Printable(path), other_option, Printable(other_path)});
+}
+
+std::string ReportAndDumpOnStandardOutput() {
+  return Translated(
+      "--report=- and the headless screens both go to standard output: give --dump=FILE");
+}
+
+std::string CannotWriteReport(std::string_view path, int error_number) {
+  return Format(Translated("cannot write the report %s: %s"),
+                {path == "-" ? StandardOutput() : Printable(path), Reason(error_number)});
+}
+
+std::string AnswersRefused(std::string_view message_utf8) {
+  const std::size_t first = message_utf8.find_first_not_of(' ');
+  const std::size_t last = message_utf8.find_last_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(message_utf8.substr(first, last - first + 1));
 }
 
 std::string NotATerminal() {

@@ -31,6 +31,8 @@ std::string OptionNeedsFileName(std::string_view option);
 std::string OneConsoleOnly();
 std::string DumpNeedsHeadless();
 std::string OnePointsOrSystemFile();
+std::string OptionNeedsOption(std::string_view option, std::string_view needed);
+std::string FitOrderNotANumber(std::string_view text);
 std::string StandardInputForOneSource();
 std::string NoTerminalAndNoDisplay();
 
@@ -79,6 +81,15 @@ std::string CannotWriteDump(std::string_view target, int error_number);
 // error_number 0: the encoder failed without a system error.
 std::string CannotWritePicture(std::string_view path, int error_number);
 std::string CannotWriteRecord(std::string_view path, int error_number);
+// Two options of the command line name one file, which an output of the run would destroy.
+std::string OneFileTwice(std::string_view option, std::string_view path,
+                         std::string_view other_option, std::string_view other_path);
+// --report=- and the headless program's screens would both go to standard output.
+std::string ReportAndDumpOnStandardOutput();
+std::string CannotWriteReport(std::string_view path, int error_number);
+// The message with which the options dialogue refused the answers of --fit, as the screen shows
+// it (without its blanks).
+std::string AnswersRefused(std::string_view message_utf8);
 
 // Why the terminal cannot be the console.
 std::string NotATerminal();

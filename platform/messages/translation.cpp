@@ -1,21 +1,11 @@
 #include "platform/messages/translation.h"
 
-#include <clocale>
 #include <cwchar>
 
 #include "console/text/cp866.h"
 
-#if __has_include(<libintl.h>)
-#include <libintl.h>
-#define SLAU_HAS_GETTEXT 1
-#else
-#define SLAU_HAS_GETTEXT 0
-#endif
-
 namespace slau {
 namespace {
-
-constexpr const char kDomain[] = "slau";
 
 template <class Char>
 std::basic_string<Char> FormatWith(std::basic_string_view<Char> pattern,
@@ -49,35 +39,6 @@ std::basic_string<Char> FormatWith(std::basic_string_view<Char> pattern,
 }
 
 }  // namespace
-
-void SetUpTranslation(const std::string& locale_directory) {
-  // Only these two categories: the others would change how the C library writes and reads
-  // numbers, which the program's files and screens must not follow.
-  std::setlocale(LC_CTYPE, "");
-  std::setlocale(LC_MESSAGES, "");
-#if SLAU_HAS_GETTEXT
-  if (!locale_directory.empty()) bindtextdomain(kDomain, locale_directory.c_str());
-  textdomain(kDomain);
-#else
-  (void)locale_directory;
-#endif
-}
-
-const char* Translated(const char* message) {
-#if SLAU_HAS_GETTEXT
-  return dgettext(kDomain, message);
-#else
-  return message;
-#endif
-}
-
-const char* TranslatedCount(const char* one, const char* many, unsigned long count) {
-#if SLAU_HAS_GETTEXT
-  return dngettext(kDomain, one, many, count);
-#else
-  return count == 1 ? one : many;
-#endif
-}
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   return FormatWith(pattern, arguments);

@@ -1,11 +1,6 @@
 #include "platform/png/png_dump.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/messages/messages.h"
 
 namespace slau {
@@ -16,10 +11,7 @@ bool WriteDisplayPng(const Display& display, const std::string& path, std::strin
     error = messages::CannotWritePicture(path, 0);
     return false;
   }
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  int error_number = fd < 0 ? errno : WriteAll(fd, bytes);
-  if (fd >= 0 && close(fd) != 0 && error_number == 0) error_number = errno;
-  if (error_number != 0) {
+  if (const int error_number = ReplaceOutputFile(path, bytes); error_number != 0) {
     error = messages::CannotWritePicture(path, error_number);
     return false;
   }

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/frame/display_picture.h"
 #include "platform/png/png_dump.h"
 

@@ -154,6 +154,12 @@ void TerminalInputDecoder::Keep(unsigned char byte) {
   }
 }
 
+void TerminalInputDecoder::Start(State state, std::string_view prefix) {
+  state_ = state;
+  sequence_.assign(prefix);
+  overlong_ = false;
+}
+
 void TerminalInputDecoder::StartString(bool kept) {
   state_ = State::kString;
   keep_string_ = kept;
@@ -162,196 +168,177 @@ void TerminalInputDecoder::StartString(bool kept) {
 void TerminalInputDecoder::Byte(unsigned char byte, std::vector<TerminalInput>& out) {
   switch (state_) {
     case State::kGround:
-      Ground(byte, out);
-      return;
-
+      return Ground(byte, out);
     case State::kUtf8:
-      if (byte < utf8_low_ || byte > utf8_high_) {
-        // The character was cut short: its bytes are dropped, this one starts afresh.
-        state_ = State::kGround;
-        Ground(byte, out);
-        return;
-      }
-      utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
-      utf8_low_ = 0x80;
-      utf8_high_ = 0xBF;
-      if (--utf8_left_ == 0) {
-        state_ = State::kGround;
-        Character(utf8_value_, out);
-      }
-      return;
-
+      return Utf8Byte(byte, out);
     case State::kEscape:
-      sequence_.assign(1, static_cast<char>(kEsc));
-      overlong_ = false;
-      switch (byte) {
-        case '[':
-          state_ = State::kCsi;
-          Keep(byte);
-          return;
-        case 'O':
-          state_ = State::kSs3;
-          Keep(byte);
-          return;
-        case '_':  // APC: kitty's graphics reply
-          Keep(byte);
-          StartString(true);
-          return;
-        case ']':  // OSC
-        case 'P':  // DCS
-        case '^':  // PM
-        case 'X':  // SOS
-          StartString(false);
-          return;
-        case kEsc:
-          Key("\x1b", out);  // Esc, and a new sequence may begin
-          return;
-        default:
-          // Esc typed just before another key (or Alt with it): both keys count.
-          Key("\x1b", out);
-          state_ = State::kGround;
-          Ground(byte, out);
-          return;
-      }
-
+      return EscapeByte(byte, out);
     case State::kCsi:
-      if (sequence_.size() == 2 && !overlong_ && byte == '[') {
-        state_ = State::kLinuxFunction;
-        return;
-      }
-      if (sequence_.size() == 2 && !overlong_ && byte == 'M') {
-        state_ = State::kMouse;  // X10 mouse report: button, column, row as raw bytes
-        mouse_left_ = 3;
-        return;
-      }
-      if (byte >= 0x20 && byte <= 0x3F) {
-        Keep(byte);
-        return;
-      }
-      if (byte >= 0x40 && byte <= 0x7E) {
-        Keep(byte);
-        state_ = State::kGround;
-        FinishCsi(out);
-        return;
-      }
-      // Any other byte cuts the sequence short: it is dropped, the byte counts on its own.
-      state_ = State::kGround;
-      Ground(byte, out);
-      return;
-
+      return CsiByte(byte, out);
     case State::kLinuxFunction:
-      state_ = State::kGround;
-      if (byte >= 0x40 && byte <= 0x7E) {
-        if (const auto key = FindKey(Form::kLinuxFunction, static_cast<char>(byte), 0)) {
-          Key(*key, out);
-        }
-        return;
-      }
-      Ground(byte, out);
-      return;
-
+      return LinuxFunctionByte(byte, out);
     case State::kSs3:
-      if (byte >= 0x20 && byte <= 0x3F) {
-        Keep(byte);
-        return;
-      }
-      if (byte >= 0x40 && byte <= 0x7E) {
-        Keep(byte);
-        state_ = State::kGround;
-        FinishSs3(out);
-        return;
-      }
-      state_ = State::kGround;
-      Ground(byte, out);
-      return;
-
+      return SequenceByte(byte, &TerminalInputDecoder::FinishSs3, out);
     case State::kString:
-      if (byte == kEsc) {
-        state_ = State::kStringEscape;
-      } else if (byte == 0x07) {  // BEL ends an OSC, and xterm takes it for the others too
-        state_ = State::kGround;
-        FinishString(out);
-      } else if (byte == 0x18 || byte == 0x1A) {  // CAN, SUB: the string is cancelled
-        state_ = State::kGround;
-      } else if (!charset_.utf8 && byte >= 0x80 && charset_.upper_half[byte - 0x80] == 0x9C) {
-        state_ = State::kGround;  // ST as one byte
-        FinishString(out);
-      } else if (keep_string_) {
-        Keep(byte);
-      }
-      return;
-
+      return StringByte(byte, out);
     case State::kStringEscape:
-      if (byte == '\\') {
-        state_ = State::kGround;
-        FinishString(out);
-        return;
-      }
-      // The string was cut short by a new escape sequence.
-      state_ = State::kEscape;
-      Byte(byte, out);
-      return;
-
+      return StringEscapeByte(byte, out);
     case State::kMouse:
       if (--mouse_left_ == 0) state_ = State::kGround;
       return;
   }
 }
 
-void TerminalInputDecoder::Ground(unsigned char byte, std::vector<TerminalInput>& out) {
-  if (byte < 0x80) {
-    switch (byte) {
-      case kEsc:
-        state_ = State::kEscape;
-        return;
-      case 0x00:
-        return;   // NUL: what a terminal sends for Ctrl+Space or a break, never a typed character
-      case '\n':  // Enter of terminals that translate it, and Ctrl+J
-      case '\r':
-        Key("\r", out);
-        return;
-      case 0x7F:  // the Backspace key of most terminals; the PC key delivers code 8
-        Key("\b", out);
-        return;
-      default:
-        Key(std::string_view(reinterpret_cast<const char*>(&byte), 1), out);
-        return;
-    }
-  }
-  if (!charset_.utf8) {
-    const char32_t code_point = charset_.upper_half[byte - 0x80];
-    // Where the character set has the C1 controls, the one-byte CSI, SS3 and strings start
-    // sequences as their ESC forms do; the other controls are dropped.
-    switch (code_point) {
-      case 0x9B:
-        state_ = State::kCsi;
-        sequence_ = "\x1b[";
-        overlong_ = false;
-        return;
-      case 0x8F:
-        state_ = State::kSs3;
-        sequence_ = "\x1bO";
-        overlong_ = false;
-        return;
-      case 0x9F:
-        sequence_ = "\x1b_";
-        overlong_ = false;
-        StartString(true);
-        return;
-      case 0x90:
-      case 0x98:
-      case 0x9D:
-      case 0x9E:
-        StartString(false);
-        return;
-      default:
-        break;
-    }
-    if (code_point >= 0xA0) Character(code_point, out);
+void TerminalInputDecoder::Utf8Byte(unsigned char byte, std::vector<TerminalInput>& out) {
+  if (byte < utf8_low_ || byte > utf8_high_) {
+    // The character was cut short: its bytes are dropped, this one starts afresh.
+    state_ = State::kGround;
+    Ground(byte, out);
     return;
   }
-  // The lead byte of a UTF-8 character: its length and the range of its next byte, which rules
-  // out overlong forms, surrogates and code points above U+10FFFF.
+  utf8_value_ = (utf8_value_ << 6) | (byte & 0x3F);
+  utf8_low_ = 0x80;
+  utf8_high_ = 0xBF;
+  if (--utf8_left_ == 0) {
+    state_ = State::kGround;
+    Character(utf8_value_, out);
+  }
+}
+
+void TerminalInputDecoder::EscapeByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  switch (byte) {
+    case '[':
+      return Start(State::kCsi, "\x1b[");
+    case 'O':
+      return Start(State::kSs3, "\x1bO");
+    case '_':  // APC: kitty's graphics reply
+      Start(State::kString, "\x1b_");
+      return StartString(true);
+    case ']':  // OSC
+    case 'P':  // DCS
+    case '^':  // PM
+    case 'X':  // SOS
+      return StartString(false);
+    case kEsc:
+      return Key("\x1b", out);  // Esc, and a new sequence may begin
+    default:
+      // Esc typed just before another key (or Alt with it): both keys count.
+      Key("\x1b", out);
+      state_ = State::kGround;
+      return Ground(byte, out);
+  }
+}
+
+void TerminalInputDecoder::CsiByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  if (sequence_.size() == 2 && !overlong_ && byte == '[') {
+    state_ = State::kLinuxFunction;
+    return;
+  }
+  if (sequence_.size() == 2 && !overlong_ && byte == 'M') {
+    state_ = State::kMouse;  // X10 mouse report: button, column, row as raw bytes
+    mouse_left_ = 3;
+    return;
+  }
+  SequenceByte(byte, &TerminalInputDecoder::FinishCsi, out);
+}
+
+void TerminalInputDecoder::SequenceByte(unsigned char byte, Finish finish,
+                                        std::vector<TerminalInput>& out) {
+  if (byte >= 0x20 && byte <= 0x3F) return Keep(byte);  // parameters, intermediates
+  state_ = State::kGround;
+  if (byte >= 0x40 && byte <= 0x7E) {
+    Keep(byte);
+    return (this->*finish)(out);
+  }
+  // Any other byte cuts the sequence short: it is dropped, the byte counts on its own.
+  Ground(byte, out);
+}
+
+void TerminalInputDecoder::LinuxFunctionByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  state_ = State::kGround;
+  if (byte < 0x40 || byte > 0x7E) return Ground(byte, out);
+  if (const auto key = FindKey(Form::kLinuxFunction, static_cast<char>(byte), 0)) Key(*key, out);
+}
+
+void TerminalInputDecoder::StringByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  if (byte == kEsc) {
+    state_ = State::kStringEscape;
+  } else if (byte == 0x07) {  // BEL ends an OSC, and xterm takes it for the others too
+    state_ = State::kGround;
+    FinishString(out);
+  } else if (byte == 0x18 || byte == 0x1A) {  // CAN, SUB: the string is cancelled
+    state_ = State::kGround;
+  } else if (!charset_.utf8 && byte >= 0x80 && charset_.upper_half[byte - 0x80] == 0x9C) {
+    state_ = State::kGround;  // ST as one byte
+    FinishString(out);
+  } else if (keep_string_) {
+    Keep(byte);
+  }
+}
+
+void TerminalInputDecoder::StringEscapeByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  if (byte == '\\') {
+    state_ = State::kGround;
+    return FinishString(out);
+  }
+  // Any other Esc inside a string is part of it (a string may carry another sequence, as a
+  // multiplexer's pass-through does): only ST, BEL, CAN, SUB or the quiet time end it.
+  if (keep_string_) {
+    Keep(kEsc);
+    if (byte != kEsc) Keep(byte);
+  }
+  if (byte != kEsc) state_ = State::kString;
+}
+
+void TerminalInputDecoder::Ground(unsigned char byte, std::vector<TerminalInput>& out) {
+  if (byte < 0x80) return AsciiByte(byte, out);
+  if (!charset_.utf8) return OneByteCharacter(byte, out);
+  Utf8Lead(byte);
+}
+
+void TerminalInputDecoder::AsciiByte(unsigned char byte, std::vector<TerminalInput>& out) {
+  switch (byte) {
+    case kEsc:
+      state_ = State::kEscape;
+      return;
+    case 0x00:
+      return;   // NUL: what a terminal sends for Ctrl+Space or a break, never a typed character
+    case '\n':  // Enter of terminals that translate it, and Ctrl+J
+    case '\r':
+      return Key("\r", out);
+    case 0x7F:  // the Backspace key of most terminals; the PC key delivers code 8
+      return Key("\b", out);
+    default:
+      return Key(std::string_view(reinterpret_cast<const char*>(&byte), 1), out);
+  }
+}
+
+void TerminalInputDecoder::OneByteCharacter(unsigned char byte, std::vector<TerminalInput>& out) {
+  const char32_t code_point = charset_.upper_half[byte - 0x80];
+  // Where the character set has the C1 controls, the one-byte CSI, SS3 and strings start
+  // sequences as their ESC forms do; the other controls are dropped.
+  switch (code_point) {
+    case 0x9B:
+      return Start(State::kCsi, "\x1b[");
+    case 0x8F:
+      return Start(State::kSs3, "\x1bO");
+    case 0x9F:
+      Start(State::kString, "\x1b_");
+      return StartString(true);
+    case 0x90:
+    case 0x98:
+    case 0x9D:
+    case 0x9E:
+      return StartString(false);
+    default:
+      if (code_point >= 0xA0) Character(code_point, out);
+      return;
+  }
+}
+
+// The lead byte of a UTF-8 character: its length and the range of its next byte, which rules
+// out overlong forms, surrogates and code points above U+10FFFF.
+void TerminalInputDecoder::Utf8Lead(unsigned char byte) {
   utf8_low_ = 0x80;
   utf8_high_ = 0xBF;
   if (byte >= 0xC2 && byte <= 0xDF) {

@@ -37,6 +37,13 @@ struct TerminalInput {
   bool operator==(const TerminalInput&) const = default;
 };
 
+// When a sequence ends: a control sequence at its final byte; a string (OSC, DCS, APC, PM, SOS)
+// only at its terminator (ST, or BEL), at CAN or SUB, or when the input falls quiet for
+// kSequenceTimeoutMs, the time that also tells a lone Esc from the start of a sequence. An Esc
+// inside a string is part of it, so nothing in a string ever becomes a key, and a string that
+// never ends costs only the bytes that came before the quiet. Bracketed paste needs no state of
+// its own: its markers are discarded like any unused sequence and the pasted text is typed as
+// keys, so a paste whose end marker never comes has nothing left to wait for.
 class TerminalInputDecoder {
  public:
   // How long the rest of a sequence may take to arrive: an Esc followed by nothing for this long
@@ -61,14 +68,29 @@ class TerminalInputDecoder {
     kCsi,            // ESC [ parameters, intermediates
     kLinuxFunction,  // ESC [ [: the Linux console's F1..F5 follow with one letter
     kSs3,            // ESC O
-    kString,         // OSC, DCS, APC, PM, SOS: up to ST or BEL
-    kStringEscape,   // an ESC inside a string: ST if a backslash follows
+    kString,         // OSC, DCS, APC, PM, SOS: up to ST, BEL, CAN, SUB or the quiet time
+    kStringEscape,   // an ESC inside a string: ST if a backslash follows, else string bytes
     kMouse,          // ESC [ M: three bytes of a mouse report follow
   };
 
+  using Finish = void (TerminalInputDecoder::*)(std::vector<TerminalInput>& out);
+
+  // One function for each state; Byte passes the byte to the one of the current state.
   void Byte(unsigned char byte, std::vector<TerminalInput>& out);
   void Ground(unsigned char byte, std::vector<TerminalInput>& out);
+  void AsciiByte(unsigned char byte, std::vector<TerminalInput>& out);
+  void OneByteCharacter(unsigned char byte, std::vector<TerminalInput>& out);
+  void Utf8Lead(unsigned char byte);
+  void Utf8Byte(unsigned char byte, std::vector<TerminalInput>& out);
+  void EscapeByte(unsigned char byte, std::vector<TerminalInput>& out);
+  void CsiByte(unsigned char byte, std::vector<TerminalInput>& out);
+  void LinuxFunctionByte(unsigned char byte, std::vector<TerminalInput>& out);
+  // A byte of a CSI or SS3 sequence: kept, or its end (then finish), or a byte that cuts it.
+  void SequenceByte(unsigned char byte, Finish finish, std::vector<TerminalInput>& out);
+  void StringByte(unsigned char byte, std::vector<TerminalInput>& out);
+  void StringEscapeByte(unsigned char byte, std::vector<TerminalInput>& out);
   void Character(char32_t code_point, std::vector<TerminalInput>& out);
+  void Start(State state, std::string_view prefix);
   void StartString(bool kept);
   void FinishCsi(std::vector<TerminalInput>& out);
   void FinishSs3(std::vector<TerminalInput>& out);

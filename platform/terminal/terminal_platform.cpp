@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "console/text/cp866.h"
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/messages/messages.h"
 #include "platform/png/screen_picture.h"
 #include "platform/terminal/graphics/graphics_question.h"
@@ -49,6 +49,9 @@ termios ProgramModes(const termios& shell_modes) {
   termios modes = shell_modes;
   modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   modes.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR);
+  // No flow control: Ctrl+S (typed or pasted) would stop the output, and with it the program
+  // and its restore when a signal ends it.
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
   return modes;
@@ -70,6 +73,9 @@ void WriteToTerminal(std::string_view bytes) {
 
 class TerminalPlatform final : public Platform {
  public:
+  // How long an ending program waits for the terminal's answer to its question.
+  static constexpr std::int64_t kLongestAnswerWaitMs = 300;
+
   TerminalPlatform(const termios& shell_modes, TerminalCharset charset,
                    TerminalDescription description)
       : shell_modes_(shell_modes),
@@ -147,6 +153,7 @@ class TerminalPlatform final : public Platform {
 
   void Close() override {
     if (closed_) return;
+    CollectAnswers();
     closed_ = true;
     DisarmTerminalRestore();
     std::string out = renderer_.ClearText();
@@ -282,6 +289,34 @@ class TerminalPlatform final : public Platform {
       if (left <= 0) break;
       ReadInput(static_cast<int>(left));
     }
+  }
+
+  // The terminal's answer to the graphics question is still on its way when the program ends or
+  // hands over soon after asking: it is read here, within a short time, so that it reaches
+  // neither the shell nor the next program; what may be left of it is flushed.
+  void CollectAnswers() {
+    if (!question_.Asked() || question_.Answered()) return;
+    const std::int64_t until = NowMs() + kLongestAnswerWaitMs;
+    std::vector<TerminalInput> inputs;
+    while (!question_.Answered()) {
+      const std::int64_t left = until - NowMs();
+      if (left <= 0) break;
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      if (poll(&input, 1, static_cast<int>(left)) <= 0 || !(input.revents & POLLIN)) break;
+      char buffer[4096];
+      const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+      if (count <= 0) break;
+      inputs.clear();
+      decoder_.Feed({buffer, static_cast<std::size_t>(count)}, NowMs(), inputs);
+      for (TerminalInput& input_read : inputs) {
+        if (input_read.kind == TerminalInput::Kind::kReply) {
+          TakeReply(input_read.text);
+        } else {
+          keys_.push_back(std::move(input_read.text));  // for the screen, if it comes back
+        }
+      }
+    }
+    if (!question_.Answered()) tcflush(STDIN_FILENO, TCIFLUSH);
   }
 
   bool ShowsGraphics() const {

@@ -1,6 +1,9 @@
 #include "platform/terminal/terminal_restore.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -8,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/files/pending_file.h"
 #include "platform/terminal/terminal_wakeup.h"
 
 namespace slau {
@@ -24,21 +28,63 @@ struct PreparedRestore {
 PreparedRestore prepared;
 volatile std::sig_atomic_t armed = 0;
 
-void RestoreNow() {
-  if (!armed) return;
-  armed = 0;
+// The signals whose default action ends the process, but for the stop and the crashes, which
+// have handlers of their own; SIGXFSZ is ignored instead, so that a file-size limit is a failed
+// write. Real-time signals end the process too and are added where they are installed.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2,
+    SIGPIPE,   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+#ifdef SIGPOLL
+    SIGPOLL,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
+
+// Every signal that ends the process is held while a handler restores the terminal.
+void HoldEndingSignals(sigset_t& mask) {
+  sigemptyset(&mask);
+  for (const int signal_number : kEndingSignals) sigaddset(&mask, signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    sigaddset(&mask, signal_number);
+  }
+}
+
+// The terminal may take nothing (output stopped, a wedged line): the restore gives up after a
+// short wait instead of holding the process in its signal handler.
+void WriteEndSequence() {
+  const int flags = fcntl(prepared.fd, F_GETFL);
+  if (flags >= 0) fcntl(prepared.fd, F_SETFL, flags | O_NONBLOCK);
   std::size_t done = 0;
+  int waits = 0;
   while (done < prepared.end_length) {
     const ssize_t count =
         write(prepared.fd, prepared.end_sequence + done, prepared.end_length - done);
     if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN && waits++ < 5) {
+      pollfd output{prepared.fd, POLLOUT, 0};
+      poll(&output, 1, 40);
+      continue;
+    }
     if (count <= 0) break;
     done += static_cast<std::size_t>(count);
   }
+  if (flags >= 0) fcntl(prepared.fd, F_SETFL, flags);
+}
+
+void RestoreNow() {
+  if (!armed) return;
+  armed = 0;
+  WriteEndSequence();
   tcsetattr(prepared.fd, TCSANOW, &prepared.modes);
 }
 
 void EndBySignal(int signal_number) {
+  RemovePendingFileNow();
   RestoreNow();
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
@@ -56,7 +102,7 @@ void CatchStop() {
   struct sigaction action {};
   action.sa_handler = StopBySignal;
   sigemptyset(&action.sa_mask);
-  for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+  HoldEndingSignals(action.sa_mask);
   // No SA_RESTART: the wait for a key returns when the process is continued, so that the screen
   // comes back at once.
   sigaction(SIGTSTP, &action, nullptr);
@@ -102,8 +148,7 @@ void CatchCrashes() {
     struct sigaction action {};
     action.sa_handler = EndBySignal;
     action.sa_flags = SA_ONSTACK;
-    sigemptyset(&action.sa_mask);
-    for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+    HoldEndingSignals(action.sa_mask);
     sigaction(signal_number, &action, nullptr);
   }
 }
@@ -114,14 +159,16 @@ void InstallTerminalSignalHandlers() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  sigset_t ending;
+  HoldEndingSignals(ending);
+  for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+    if (sigismember(&ending, signal_number) != 1) continue;
     struct sigaction old_action {};
-    sigaction(signal_number, nullptr, &old_action);
+    if (sigaction(signal_number, nullptr, &old_action) != 0) continue;
     if (old_action.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = EndBySignal;
-    sigemptyset(&action.sa_mask);
-    for (const int other : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&action.sa_mask, other);
+    action.sa_mask = ending;
     sigaction(signal_number, &action, nullptr);
   }
   struct sigaction old_stop {};

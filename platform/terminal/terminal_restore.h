@@ -1,8 +1,9 @@
 #pragma once
 // Restores the terminal whichever way the process ends while the screen is in program mode: a
-// signal (Ctrl+C, SIGINT, SIGTERM, SIGHUP, SIGQUIT), a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
-// SIGTRAP, SIGSYS), an abort (SIGABRT, also after an uncaught exception) or exit(). A signal
-// handler may only make async-signal-safe calls, so the restore is prepared beforehand: the
+// signal whose default action ends the process (Ctrl+C, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,
+// SIGPIPE, SIGALRM, SIGXCPU, the real-time signals and the rest), a crash (SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL, SIGTRAP, SIGSYS), an abort (SIGABRT, also after an uncaught exception) or exit(). A
+// signal handler may only make async-signal-safe calls, so the restore is prepared beforehand: the
 // terminal modes saved before the screen was opened and the control strings that end the screen.
 
 #include <string_view>
@@ -12,7 +13,8 @@
 namespace slau {
 
 // Installed before ncurses starts, so that it leaves these signals to us. Signals ignored when
-// the program started (nohup) stay ignored. Each handler restores the terminal, then ends the
+// the program started (nohup) stay ignored. Each handler removes the temporary file of a save in
+// progress (see pending_file.h) and restores the terminal, then ends the
 // process by the same signal with its default action, so the exit status is the usual one and
 // a crash still leaves its core dump. The crash handlers run on a stack of their own, so that a
 // stack overflow is handled too.

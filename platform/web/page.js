@@ -15,6 +15,7 @@
   const kLargestFile = 1 << 20;  // no table of 48 points or 10 equations is near this
   const kMessageMs = 3000;
   const kStorageWaitMs = 3000;
+  const kReportFile = '/tmp/slau-report.jsonl';
 
   const russian = /^ru\b/i.test(navigator.language || '');
   const kTexts = russian ? {
@@ -23,6 +24,8 @@
     ended: 'Программа завершилась.',
     crashed: 'Программа остановлена из-за внутренней ошибки.',
     again: 'Запустить снова',
+    report: 'Отчёт (slau-report.jsonl)',
+    noReport: 'Решений и приближений в этом сеансе ещё не было.',
     picture: (name) => 'Картинка экрана: ' + name,
     tooLarge: (name) => name + ': файл больше 1 МБ',
     noStorage: 'Браузер не даёт странице хранилища: EKR1 и EKR2 живут, пока открыта страница.',
@@ -32,6 +35,8 @@
     ended: 'The program has ended.',
     crashed: 'The program stopped on an internal error.',
     again: 'Start again',
+    report: 'Report (slau-report.jsonl)',
+    noReport: 'No system was solved and no fit made in this session yet.',
     picture: (name) => 'Picture of the screen: ' + name,
     tooLarge: (name) => name + ': the file is larger than 1 MB',
     noStorage: 'The browser gives the page no storage: EKR1 and EKR2 last while the page is open.',
@@ -313,6 +318,23 @@
     document.body.classList.remove('dropping');
     const files = event.dataTransfer ? event.dataTransfer.files : null;
     if (files && files[0]) enterFile(files[0], kEvent.pointsFile);
+  });
+
+  // The session's results report, one JSON line for each solve and fit, as a download.
+  $('report').textContent = kTexts.report;
+  $('report').addEventListener('click', () => {
+    if (!FS.analyzePath(kReportFile).exists) {
+      showFor(kTexts.noReport, kMessageMs);
+      return;
+    }
+    const blob = new Blob([FS.readFile(kReportFile)], { type: 'application/x-ndjson' });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = 'slau-report.jsonl';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
 
   $('start-again').textContent = kTexts.again;

@@ -3,7 +3,7 @@
 # emscripten's libraries come prebuilt with its Debian package.
 
 slau_folder_library(slau_web platform/web
-                    DEPENDS slau_shell slau_entry slau_keys slau_frame slau_platform_common
+                    DEPENDS slau_shell slau_entry slau_report slau_keys slau_frame slau_files
                             slau_console)
 
 set(slau_web_dir ${PROJECT_SOURCE_DIR}/platform/web)

@@ -10,6 +10,8 @@
 #include "console/text/cp866.h"
 #include "platform/keys/key_queue.h"
 #include "platform/keys/scripted_keys.h"
+#include "platform/report/report_file.h"
+#include "platform/report/results_platform.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"
@@ -39,12 +41,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int slau_page_key(const char* key, const char* c
 
 int main() {
   slau::WebPlatform platform;
+  // The results of the whole page session, which the page offers as a download. In memory,
+  // not in the kept folder: a new session starts a new report.
+  slau::ReportFile results_report("/tmp/slau-report.jsonl", slau::ReportTiming::kEachLine);
   slau::KeyQueue keys;
   for (;;) {
     std::string report;
     {
       slau::ScriptedKeys scripted(platform, std::move(keys));
-      auto program = std::make_unique<slau::Program>(scripted);
+      slau::ResultsPlatform results(scripted, &results_report, slau::BatchEnd::kNone, {});
+      auto program = std::make_unique<slau::Program>(results);
       slau::RunProgram(*program, &report);
     }
     keys = platform.NextStart(slau::Utf8FromCp866(report));

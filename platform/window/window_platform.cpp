@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "console/runtime_error.h"
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "platform/frame/blink_clock.h"
 #include "platform/frame/pc_palette.h"
 #include "platform/keys/text_input_keys.h"

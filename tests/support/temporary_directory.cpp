@@ -1,14 +1,16 @@
 #include "tests/support/temporary_directory.h"
 
-#include <stdlib.h>
-
+#include <random>
 #include <string>
 
 namespace slau::testing {
 
 TemporaryDirectory::TemporaryDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "slau-test-XXXXXX").string();
-  path_ = mkdtemp(pattern.data());
+  // A new folder of a random name; create_directory says whether it was there already.
+  std::random_device random;
+  do {
+    path_ = std::filesystem::temp_directory_path() / ("slau-test-" + std::to_string(random()));
+  } while (!std::filesystem::create_directory(path_));
   std::filesystem::current_path(path_);
 }
 

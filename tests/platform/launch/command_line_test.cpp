@@ -36,6 +36,12 @@ const Case kCases[] = {
     {"$SLAU --dump=d.txt", "slau: --dump and --dump-png need --headless\n", 2},
     {"$SLAU --terminal --window",
      "slau: only one of --terminal, --window and --headless may be given\n", 2},
+    {"$SLAU --fit=2", "slau: --fit needs --points\n", 2},
+    {"$SLAU --system=s.csv --fit=2", "slau: --fit needs --points\n", 2},
+    {"$SLAU --relative", "slau: --relative needs --fit\n", 2},
+    {"$SLAU --points=p.csv --solve", "slau: --solve needs --system\n", 2},
+    {"$SLAU --points=p.csv --fit=two", "slau: --fit: the order two is not a number\n", 2},
+    {"$SLAU --report=", "slau: option --report needs a file name\n", 2},
     // What cannot be shown as it is, is shown escaped: no control character reaches the terminal.
     {"$SLAU \"$(printf 'a\\033[2Jb')\"", "slau: unexpected argument a\\x1B[2Jb (see --help)\n", 2},
     // Key sources.

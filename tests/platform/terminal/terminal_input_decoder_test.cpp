@@ -173,8 +173,8 @@ TEST(TerminalInputDecoder, SequencesCutShortCostAtMostThemselves) {
       {"CSI cut short by Esc", "\x1b[12\x1b[B", "{Down}"},
       {"CSI cut short by UTF-8", "\x1b[12\xD0\xAF", "Я"},
       {"SS3 cut short", "\x1bO\r", "{Enter}"},
-      {"OSC cut short by a key's sequence", "\x1b]0;title\x1b[A", "{Up}"},
-      {"APC cut short by two Escs", "\x1b_Gi=31\x1b\x1b", "{Esc}{Esc}"},
+      {"an Esc inside an OSC is part of it", "\x1b]0;title\x1b[A", ""},
+      {"two Escs inside an APC are part of it", "\x1b_Gi=31\x1b\x1b", ""},
       {"CSI at the end of the input", "\x1b[12", ""},
       {"Linux function prefix cut short", "\x1b[[\r", "{Enter}"},
   });
@@ -218,6 +218,67 @@ TEST(TerminalInputDecoder, AnEscAloneIsTheEscKeyOnlyWhenNothingFollowsInTime) {
   decoder.Feed("\xD0", 5000, inputs);
   decoder.Feed("1", 6000, inputs);
   EXPECT_EQ(Describe(inputs), "Я1");
+}
+
+// Bytes that arrive at a time each; after the last the clock runs to last + kSequenceTimeoutMs.
+struct Arrival {
+  std::int64_t ms;
+  std::string bytes;
+};
+
+struct TimedCase {
+  const char* name;
+  std::vector<Arrival> arrivals;
+  const char* keys;
+};
+
+TEST(TerminalInputDecoder, StringsEndAtTheirTerminatorCancelOrTheQuietTime) {
+  constexpr std::int64_t kQuiet = TerminalInputDecoder::kSequenceTimeoutMs;
+  const std::vector<TimedCase> cases = {
+      {"DCS never ended, keys after the quiet", {{0, "\x1bPq#0;2"}, {kQuiet, "12\r"}}, "12{Enter}"},
+      {"APC never ended, keys after the quiet", {{0, "\x1b_Gi=1"}, {kQuiet + 5, "\x1b[A"}}, "{Up}"},
+      {"SOS, PM, OSC never ended",
+       {{0, "\x1bXs"}, {kQuiet, "1\x1b^p"}, {2 * kQuiet, "2\x1b]0;t"}, {3 * kQuiet, "3"}},
+       "123"},
+      {"keys typed within the quiet time are the string's", {{0, "\x1bP1"}, {kQuiet - 1, "9"}}, ""},
+      {"the quiet time counts from the last byte",
+       {{0, "\x1bP"}, {40, "a"}, {80, "b"}, {80 + kQuiet - 1, "c"}, {80 + 2 * kQuiet, "5"}},
+       "5"},
+      {"a key's sequence inside a DCS is no key",
+       {{0, "\x1bPtmux;\x1b\x1b[C\x1b\\"}, {1, "7"}},
+       "7"},
+      {"an Esc inside a string, its rest after the quiet",
+       {{0, "\x1b]0;x\x1b"}, {kQuiet, "[B"}},
+       "[B"},
+      {"CAN and SUB end a string at once",
+       {{0,
+         "\x1bPx\x18"
+         "1\x1b_y\x1a"
+         "2"}},
+       "12"},
+      {"BEL ends any string", {{0, "\x1bXx\x07\x1bPy\x07"}, {1, "3"}}, "3"},
+      {"an APC split over reads is one reply",
+       {{0, "\x1b_Gi=31;"}, {10, "OK\x1b"}, {20, "\\4"}},
+       "[reply {Esc}_Gi=31;OK{Esc}\\]4"},
+      {"a paste with both markers is typed", {{0, "\x1b[200~1.5\r\x1b[201~"}}, "1.5{Enter}"},
+      {"a paste with no end marker is typed, keys after it too",
+       {{0, "\x1b[200~12"}, {5, "y"}, {kQuiet + 5, "\xD0\xB9"}},
+       "12yй"},
+      {"a stray UTF-8 lead before a paste start costs only itself",
+       {{0, "\xD0\x1b[200~"}, {3, "y\xD0\xB9"}},
+       "yй"},
+      {"an Esc then the quiet is the Esc key, also after a string",
+       {{0, "\x1bP\x1b\\\x1b"}, {kQuiet, "n"}},
+       "{Esc}n"},
+  };
+  for (const TimedCase& c : cases) {
+    TerminalInputDecoder decoder;
+    std::vector<TerminalInput> inputs;
+    for (const Arrival& arrival : c.arrivals) decoder.Feed(arrival.bytes, arrival.ms, inputs);
+    decoder.Expire(c.arrivals.back().ms + kQuiet, inputs);
+    EXPECT_EQ(Describe(inputs), c.keys) << c.name;
+    EXPECT_EQ(decoder.Deadline(), std::nullopt) << c.name;
+  }
 }
 
 TEST(TerminalInputDecoder, OneByteCharacterSets) {

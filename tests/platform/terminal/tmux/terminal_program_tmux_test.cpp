@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/terminal/tmux_session.h"
+#include "tests/platform/terminal/tmux/tmux_session.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau::testing {

@@ -1,4 +1,4 @@
-#include "tests/platform/terminal/tmux_session.h"
+#include "tests/platform/terminal/tmux/tmux_session.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <string>
 
-#include "tests/platform/terminal/tmux_session.h"
+#include "tests/platform/terminal/tmux/tmux_session.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau::testing {

@@ -1,5 +1,6 @@
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,8 +9,11 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/files/pending_file.h"
 
 namespace slau {
 
@@ -50,8 +54,15 @@ FileError ExecProgramFile(const std::string& path) {
   // A name without a slash would be searched for in PATH by some exec calls; this one never.
   const std::string relative = path.find('/') == std::string::npos ? "./" + path : path;
   std::vector<char*> argv{const_cast<char*>(relative.c_str()), nullptr};
+  // The program handed over to gets the file-size limit's ordinary effect, not this one's.
+  struct sigaction file_size {
+  }, ours{};
+  file_size.sa_handler = SIG_DFL;
+  sigemptyset(&file_size.sa_mask);
+  sigaction(SIGXFSZ, &file_size, &ours);
   execv(relative.c_str(), argv.data());
   const int error_number = errno;
+  sigaction(SIGXFSZ, &ours, nullptr);
   // The file was there when it was checked: "not found" now means that what it needs to run is
   // missing (the interpreter of its #! line, say). That is a file that cannot be run, as is one
   // the system does not know how to start.
@@ -60,6 +71,11 @@ FileError ExecProgramFile(const std::string& path) {
     return FileError::kAccessDenied;
   }
   return FileErrorFromErrno(error_number);
+}
+
+int OpenFile(const std::string& path, int flags, int mode) {
+  // A terminal named as a file is written to, never made the program's controlling terminal.
+  return open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode);
 }
 
 namespace {
@@ -163,22 +179,55 @@ FileError CheckReplaceable(const std::string& path, mode_t& mode) {
   return FileError::kOk;
 }
 
+// The process number of a file beside the name that a save of it was writing (".NAME.PID.N"),
+// or 0 when the entry is no such file.
+pid_t WriterOf(std::string_view entry, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!entry.starts_with(prefix)) return 0;
+  entry.remove_prefix(prefix.size());
+  const std::size_t dot = entry.find('.');
+  if (dot == 0 || dot == std::string_view::npos || dot + 1 == entry.size()) return 0;
+  const auto digits = [](std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(entry.substr(0, dot)) || !digits(entry.substr(dot + 1)) || dot > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(entry.substr(0, dot))));
+}
+
+// What a save killed without a chance to clean up (SIGKILL, a power loss) left beside the name:
+// files of processes that no longer exist, removed before this save writes its own.
+void RemoveLeftoversBeside(const std::string& directory, const std::string& name) {
+  DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
+  if (!entries) return;
+  while (const dirent* entry = readdir(entries)) {
+    const pid_t writer = WriterOf(entry->d_name, name);
+    if (writer <= 0 || writer == getpid()) continue;
+    if (kill(writer, 0) != 0 && errno == ESRCH) unlink((directory + entry->d_name).c_str());
+  }
+  closedir(entries);
+}
+
 // Creates a new file beside the name, which only this process knows; -1 with the error.
 int CreateFileBeside(const std::string& path, std::string& created, int& error_number) {
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  RemoveLeftoversBeside(directory, name);
   for (int attempt = 0; attempt < 100; ++attempt) {
     created =
         directory + "." + name + "." + std::to_string(getpid()) + "." + std::to_string(attempt);
+    // Noted before it exists: a signal between the open and the note would leave it behind.
+    NotePendingFile(created);
     const int fd =
         open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      error_number = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+      error_number = 0;
       return fd;
     }
+    error_number = errno;
+    ForgetPendingFile();
+    if (error_number != EEXIST) return -1;
   }
-  error_number = EEXIST;
   return -1;
 }
 
@@ -188,10 +237,57 @@ int WriteNewFile(const std::string& path, std::string_view bytes) {
   const FileSizeSignalIgnored file_size_signal_ignored;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
+  NotePendingFile(path);  // created just now: a kill while it is written removes it
   int error_number = WriteAll(fd, bytes);
   if (close(fd) != 0 && error_number == 0) error_number = errno;
   if (error_number != 0) unlink(path.c_str());
+  ForgetPendingFile();
   return error_number;
+}
+
+namespace {
+
+// Writes the bytes to a new file beside the name and renames it over the name; errno or 0.
+// mode: the permissions the new file gets, 0 for the default ones.
+int ReplaceBeside(const std::string& path, std::string_view bytes, mode_t mode) {
+  std::string created;
+  int error_number = 0;
+  const int fd = CreateFileBeside(path, created, error_number);
+  if (fd < 0) return error_number;
+  error_number = WriteAll(fd, bytes);
+  if (error_number == 0 && mode != 0 && fchmod(fd, mode) != 0) error_number = errno;
+  if (close(fd) != 0 && error_number == 0) error_number = errno;
+  if (error_number == 0 && rename(created.c_str(), path.c_str()) != 0) error_number = errno;
+  if (error_number != 0) unlink(created.c_str());
+  ForgetPendingFile();
+  return error_number;
+}
+
+}  // namespace
+
+int ReplaceOutputFile(const std::string& path, std::string_view bytes) {
+  const FileSizeSignalIgnored file_size_signal_ignored;
+  struct stat info {};
+  const bool exists = stat(path.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) {
+    // A device or a pipe (/dev/null, /dev/stdout) is written as it is: it holds no earlier
+    // file to keep.
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error_number = WriteAll(fd, bytes);
+    if (close(fd) != 0 && error_number == 0) error_number = errno;
+    return error_number;
+  }
+  if (exists && access(path.c_str(), W_OK) != 0) return errno;  // a read-only file stays
+  // A symbolic link is followed, as an ordinary open would: the file it names is replaced.
+  std::string target = path;
+  if (exists) {
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+  return ReplaceBeside(target, bytes, exists ? (info.st_mode & 07777) : 0);
 }
 
 // The bytes go to a new file in the same directory, which replaces the name only once every
@@ -203,19 +299,7 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes) {
   const FileSizeSignalIgnored file_size_signal_ignored;
   mode_t mode = 0;
   if (const FileError error = CheckReplaceable(path, mode); error != FileError::kOk) return error;
-  std::string created;
-  int error_number = 0;
-  const int fd = CreateFileBeside(path, created, error_number);
-  if (fd < 0) return FileErrorFromErrno(error_number);
-  error_number = WriteAll(fd, bytes);
-  if (error_number == 0 && mode != 0 && fchmod(fd, mode) != 0) error_number = errno;
-  if (close(fd) != 0 && error_number == 0) error_number = errno;
-  if (error_number == 0 && rename(created.c_str(), path.c_str()) != 0) error_number = errno;
-  if (error_number != 0) {
-    unlink(created.c_str());
-    return FileErrorFromErrno(error_number);
-  }
-  return FileError::kOk;
+  return FileErrorFromErrno(ReplaceBeside(path, bytes, mode));
 }
 
 }  // namespace slau
