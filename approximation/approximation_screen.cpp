@@ -1,7 +1,7 @@
 #include "approximation/approximation_screen.h"
 
-#include "console/colours.h"
-#include "console/cp866.h"
+#include "console/text/colours.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 

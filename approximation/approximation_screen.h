@@ -2,7 +2,7 @@
 // The frame of the approximation screen: the header and the small pieces every step draws with.
 
 #include "approximation/run_data.h"
-#include "console/console.h"
+#include "console/text/console.h"
 
 namespace slau {
 

@@ -1,9 +1,10 @@
 #pragma once
 // Program-wide data of the approximation program: zero when the process starts and kept when
-// the program is left and entered again.
+// the program is left and entered again. Counts and flags are kept as singles under these
+// program-wide names because the stored data model is so defined.
 
 #include "console/checked_array.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

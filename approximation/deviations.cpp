@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "approximation/polynomial_fit.h"
-#include "console/rounding.h"
-#include "console/single_rounding.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/single_rounding.h"
 #include "linear/exact_rounding.h"
 
 namespace slau {

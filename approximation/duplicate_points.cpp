@@ -1,9 +1,9 @@
 #include "approximation/duplicate_points.h"
 
 #include "approximation/point_table.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/rounding.h"
+#include "console/numbers/rounding.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
 
 namespace slau {
 namespace {

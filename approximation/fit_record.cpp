@@ -1,7 +1,7 @@
 #include "approximation/fit_record.h"
 
 #include "approximation/polynomial_fit.h"
-#include "console/rounding.h"
+#include "console/numbers/rounding.h"
 
 namespace slau {
 

@@ -1,10 +1,10 @@
 #include "approximation/fit_results.h"
 
 #include "approximation/polynomial_fit.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/write_number.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 namespace {

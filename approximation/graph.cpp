@@ -4,14 +4,14 @@
 
 #include "approximation/graph_frame.h"
 #include "approximation/polynomial_fit.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/draw_string.h"
-#include "console/drawing.h"
-#include "console/rounding.h"
-#include "console/single_rounding.h"
-#include "console/write_number.h"
+#include "console/graphics/draw_string.h"
+#include "console/graphics/drawing.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/single_rounding.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 #include "screen/graph_picture.h"
 
 namespace slau {

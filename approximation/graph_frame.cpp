@@ -1,6 +1,6 @@
 #include "approximation/graph_frame.h"
 
-#include "console/single_rounding.h"
+#include "console/numbers/single_rounding.h"
 
 namespace slau {
 namespace {

@@ -1,11 +1,11 @@
 #include "approximation/options_dialogue.h"
 
 #include "approximation/approximation_screen.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/edited_number_field.h"
-#include "console/write_number.h"
+#include "console/fields/edited_number_field.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "approximation/approximation_screen.h"
 #include "approximation/point_table.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/edited_number_field.h"
-#include "console/table_cell_editor.h"
-#include "console/write_number.h"
+#include "console/fields/edited_number_field.h"
+#include "console/fields/table_cell_editor.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 namespace {

@@ -1,13 +1,13 @@
 #include "approximation/point_table.h"
 
 #include "approximation/approximation_screen.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/edited_number_field.h"
-#include "console/keys.h"
-#include "console/rounding.h"
-#include "console/write_number.h"
+#include "console/fields/edited_number_field.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
+#include "console/text/keys.h"
 
 namespace slau {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "approximation/approximation_workspace.h"
 #include "approximation/run_data.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

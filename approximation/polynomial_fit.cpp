@@ -6,11 +6,11 @@
 
 #include "approximation/fit_results.h"
 #include "approximation/normal_equations.h"
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/rounding.h"
-#include "console/single_rounding.h"
+#include "console/numbers/rounding.h"
+#include "console/numbers/single_rounding.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 #include "linear/exact_rounding.h"
 #include "linear/solve_system.h"
 

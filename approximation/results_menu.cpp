@@ -1,7 +1,7 @@
 #include "approximation/results_menu.h"
 
-#include "console/colours.h"
-#include "console/keys.h"
+#include "console/text/colours.h"
+#include "console/text/keys.h"
 
 namespace slau {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "approximation/run_data.h"
-#include "console/console.h"
+#include "console/text/console.h"
 
 namespace slau {
 

@@ -12,7 +12,7 @@
 #include "approximation/polynomial_fit.h"
 #include "approximation/results_menu.h"
 #include "approximation/run_data.h"
-#include "console/console.h"
+#include "console/text/console.h"
 
 namespace slau {
 

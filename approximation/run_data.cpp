@@ -1,6 +1,6 @@
 #include "approximation/run_data.h"
 
-#include "console/cp866.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 

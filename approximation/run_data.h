@@ -3,7 +3,7 @@
 // when it returns to the main menu.
 
 #include "console/checked_array.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

@@ -2,7 +2,9 @@
 #   cmake -DSOURCE_DIR=<source> -DDEPENDENCIES=<build>/folder_dependencies.cmake -P <this file>
 # Fails when a folder includes a header of a folder it does not declare (or of no folder
 # library at all), declares a folder whose headers it never includes, or when the folders
-# include each other round in a cycle.
+# include each other round in a cycle. A folder declared RECURSE holds its subfolders: their
+# files are its own, and a header in one of them belongs to it. A folder declared SYSTEM holds
+# the subfolder of the build's system (posix/ or windows/) the same way.
 
 include(${DEPENDENCIES})
 set(problems "")
@@ -11,13 +13,40 @@ foreach(folder ${slau_folders})
   string(MAKE_C_IDENTIFIER "${folder}" id)
   set(declared ${slau_depends_${id}})
   set(included "")
-  file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  list(FIND slau_recursive_folders "${folder}" recursive)
+  if(recursive EQUAL -1)
+    file(GLOB files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  else()
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  endif()
+  list(FIND slau_system_folders "${folder}" system)
+  if(NOT system EQUAL -1)
+    file(GLOB system_files ${SOURCE_DIR}/${folder}/${slau_system}/*.h
+         ${SOURCE_DIR}/${folder}/${slau_system}/*.cpp)
+    list(APPEND files ${system_files})
+  endif()
   foreach(file ${files})
     file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
       get_filename_component(header_folder "${header}" DIRECTORY)
+      # A header in a subfolder of a RECURSE folder belongs to that folder.
+      set(ancestor "${header_folder}")
+      while(ancestor MATCHES "/")
+        get_filename_component(ancestor "${ancestor}" DIRECTORY)
+        list(FIND slau_recursive_folders "${ancestor}" holds)
+        if(NOT holds EQUAL -1)
+          set(header_folder "${ancestor}")
+        endif()
+      endwhile()
+      # A header of a system subfolder belongs to its folder.
+      if(header_folder MATCHES "^(.*)/(posix|windows)$")
+        list(FIND slau_system_folders "${CMAKE_MATCH_1}" holds)
+        if(NOT holds EQUAL -1)
+          set(header_folder "${CMAKE_MATCH_1}")
+        endif()
+      endif()
       if(header_folder STREQUAL folder)
         continue()
       endif()

@@ -8,7 +8,7 @@
 
 #include "console/display.h"
 #include "console/result_records.h"
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

@@ -1,9 +1,12 @@
 #pragma once
 // How the process ends: a runtime error raised anywhere unwinds to the program's top level,
-// which writes the fatal error report; ProcessEnd then carries the exit status out of the core.
+// which writes the fatal error report; ProcessEnd then carries the exit status (one of
+// console/exit_status.h) out of the core.
 
 #include <string>
 #include <string_view>
+
+#include "console/exit_status.h"
 
 namespace slau {
 
@@ -15,7 +18,7 @@ struct RuntimeError {
 };
 
 struct ProcessEnd {
-  int status = 0;
+  int status = kStatusNormal;
 };
 
 // Ends the process with the fatal error report of the message; does not return.

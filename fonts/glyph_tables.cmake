@@ -1,4 +1,4 @@
-# The glyph tables of console/glyph_tables.h, generated from the system's console fonts when the
+# The glyph tables of console/graphics/glyph_tables.h, generated from the system's console fonts when the
 # program is built (Debian package console-setup-linux), so that no font file is read at run time.
 
 set(SLAU_CONSOLE_FONTS /usr/share/consolefonts CACHE PATH "Folder of the PSF console fonts")
@@ -20,7 +20,7 @@ if(CMAKE_CROSSCOMPILING)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/host
     COMMAND ${SLAU_HOST_CXX} -std=c++20 -O1 -I${PROJECT_SOURCE_DIR}
             ${PROJECT_SOURCE_DIR}/fonts/make_glyph_tables.cpp -lz -o ${slau_glyph_generator}
-    DEPENDS ${PROJECT_SOURCE_DIR}/fonts/make_glyph_tables.cpp ${PROJECT_SOURCE_DIR}/console/cp866.h
+    DEPENDS ${PROJECT_SOURCE_DIR}/fonts/make_glyph_tables.cpp ${PROJECT_SOURCE_DIR}/console/text/cp866.h
     COMMENT "Building the glyph table generator for the build machine"
     VERBATIM)
 else()

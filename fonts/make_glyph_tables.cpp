@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
+#include "console/text/cp866.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   const std::string temporary = std::string(argv[3]) + ".new";
   std::ofstream out(temporary, std::ios::trunc);
   out << "// Generated at build time from the console fonts; do not edit.\n"
-         "#include \"console/glyph_tables.h\"\n\nnamespace slau {\n\n";
+         "#include \"console/graphics/glyph_tables.h\"\n\nnamespace slau {\n\n";
   if (!WriteTable(out, font8, "kGlyphs8x8", error) ||
       !WriteTable(out, font16, "kGlyphs8x16", error)) {
     std::fprintf(stderr, "%s\n", error.c_str());

@@ -1,9 +1,9 @@
 #include "linear/coefficient_correction.h"
 
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
-#include "console/table_cell_editor.h"
+#include "console/fields/table_cell_editor.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 #include "linear/system_screen.h"
 #include "linear/system_table.h"
 

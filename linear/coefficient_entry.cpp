@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
 #include "console/display.h"
-#include "console/number_field.h"
-#include "console/table_cell_editor.h"
+#include "console/fields/number_field.h"
+#include "console/fields/table_cell_editor.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 #include "linear/system_table.h"
 
 namespace slau {

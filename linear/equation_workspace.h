@@ -1,9 +1,10 @@
 #pragma once
 // The equation system shared by the linear-system program and the approximation: both fill
-// rows 1..N and columns 1..N + 1 (the right-hand side) and read the roots back.
+// rows 1..N and columns 1..N + 1 (the right-hand side) and read the roots back. The order is a
+// single and the names are program-wide because the stored data model is so defined.
 
 #include "console/checked_array.h"
-#include "console/text.h"
+#include "console/text/text.h"
 #include "linear/exact_number.h"
 
 namespace slau {

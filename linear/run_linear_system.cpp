@@ -1,7 +1,7 @@
 #include "linear/run_linear_system.h"
 
-#include "console/colours.h"
-#include "console/console.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
 #include "linear/coefficient_correction.h"
 #include "linear/coefficient_entry.h"
 #include "linear/solve_system.h"

@@ -1,6 +1,6 @@
 #include "linear/solve_system.h"
 
-#include "console/rounding.h"
+#include "console/numbers/rounding.h"
 #include "linear/exact_elimination.h"
 #include "linear/roots_display.h"
 

@@ -1,9 +1,9 @@
 #include "linear/system_table.h"
 
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/text.h"
-#include "console/write_number.h"
+#include "console/numbers/write_number.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/text.h"
 
 namespace slau {
 

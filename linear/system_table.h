@@ -3,7 +3,7 @@
 // numbers in column 3, and a window of at most five table columns, each cell starting at column
 // 13 times its window position.
 
-#include "console/table_cell_editor.h"
+#include "console/fields/table_cell_editor.h"
 #include "linear/equation_workspace.h"
 
 namespace slau {

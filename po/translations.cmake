@@ -24,7 +24,7 @@ if(SLAU_WITH_TRANSLATIONS)
   add_dependencies(slau slau_translations)
 endif()
 
-# The messages are those of platform/common/messages.cpp; their text is ASCII, so that an
+# The messages are those of platform/messages/messages.cpp; their text is ASCII, so that an
 # untranslated message shows in any character set.
 include(${PROJECT_SOURCE_DIR}/po/xgettext_options.cmake)
 find_program(SLAU_XGETTEXT xgettext)

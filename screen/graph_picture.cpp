@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/block_file.h"
-#include "console/colours.h"
-#include "console/console.h"
+#include "console/graphics/block_file.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
 
 namespace slau {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "console/picture.h"
+#include "console/graphics/picture.h"
 
 namespace slau {
 

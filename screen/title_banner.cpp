@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/colours.h"
-#include "console/console.h"
-#include "console/cp866.h"
+#include "console/text/colours.h"
+#include "console/text/console.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 namespace {

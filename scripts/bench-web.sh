@@ -14,4 +14,4 @@ if [ ! -d tests/web/node_modules/puppeteer-core ]; then
   echo "bench-web: puppeteer-core is missing: run scripts/setup.sh --web" >&2
   exit 2
 fi
-exec node tests/web/first_frame.mjs --runs "${RUNS:-9}" "$@"
+exec node tests/platform/web/first_frame.mjs --runs "${RUNS:-9}" "$@"

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-sources=(tools/file_number_digest.cpp platform/common/decimal_reading.cpp
-         platform/common/number_keys.cpp console/number_parse.cpp)
+sources=(tools/file_number_digest.cpp platform/entry/decimal_reading.cpp
+         platform/entry/number_keys.cpp console/numbers/number_parse.cpp)
 c++ -std=c++20 -O2 -ffp-contract=off -I. "${sources[@]}" -o "$work/native"
 NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} \
   em++ -std=c++20 -O2 -ffp-contract=off -I. "${sources[@]}" -sSINGLE_FILE=1 -o "$work/web.js"

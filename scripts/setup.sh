@@ -5,7 +5,7 @@
 #   scripts/setup.sh --dev   also what the tests, CI and the tools need
 #   scripts/setup.sh --web   also what the browser edition and its tests need: emscripten and
 #                            chromium from Debian, and the test driver puppeteer-core from the npm
-#                            registry, as tests/web/package-lock.json pins it (it drives the
+#                            registry, as tests/platform/web/package-lock.json pins it (it drives the
 #                            system's chromium and downloads no browser)
 #   scripts/setup.sh --windows   also what the Windows edition needs: mingw-w64 (its posix thread
 #                            model), zlib for it, and wine to run its tests
@@ -76,7 +76,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$with_web" -eq 1 ]; then
-  tests_web="$(dirname "$0")/../tests/web"
+  tests_web="$(dirname "$0")/../tests/platform/web"
   if [ ! "$tests_web/node_modules/.package-lock.json" -nt "$tests_web/package-lock.json" ]; then
     PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$tests_web" --no-audit --no-fund
   fi

@@ -13,7 +13,7 @@ if [ ! -x "$native/slau" ]; then
   echo "test-web: no $native/slau: build the program first (see README)" >&2
   exit 2
 fi
-if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+if [ ! -d tests/platform/web/node_modules/puppeteer-core ]; then
   echo "test-web: puppeteer-core is missing: run scripts/setup.sh --web" >&2
   exit 2
 fi
@@ -30,5 +30,5 @@ cmake --preset web
 "${offline[@]}" cmake --build --preset web
 scripts/check-web-numbers.sh
 
-timeout 600 node tests/web/browser_session.mjs --html build-web/slau.html --slau "$native/slau" \
+timeout 600 node tests/platform/web/browser_session.mjs --html build-web/slau.html --slau "$native/slau" \
   ${figures:+--figures "$figures"}

@@ -2,9 +2,9 @@
 // The one object that owns all program-wide data; every screen takes it by reference.
 
 #include "approximation/approximation_workspace.h"
-#include "console/console.h"
 #include "console/platform.h"
-#include "console/text.h"
+#include "console/text/console.h"
+#include "console/text/text.h"
 #include "linear/equation_workspace.h"
 #include "screen/graph_picture.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/console.h"
 #include "console/runtime_error.h"
+#include "console/text/console.h"
 
 namespace slau {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/common/decimal_reading.h"
-#include "platform/common/number_keys.h"
+#include "platform/entry/decimal_reading.h"
+#include "platform/entry/number_keys.h"
 
 int main() {
   std::mt19937_64 random(12345);

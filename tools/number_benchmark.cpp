@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "console/number_format.h"
-#include "console/number_parse.h"
+#include "console/numbers/number_format.h"
+#include "console/numbers/number_parse.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/number_format.h"
-#include "tests/console/number_reference.h"
+#include "console/numbers/number_format.h"
+#include "tests/console/numbers/number_reference.h"
 
 namespace {
 

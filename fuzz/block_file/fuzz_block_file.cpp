@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/block_file.h"
+#include "console/graphics/block_file.h"
 #include "console/runtime_error.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/support/memory_platform.h"

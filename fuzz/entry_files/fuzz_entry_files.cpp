@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "console/keys.h"
-#include "console/number_parse.h"
+#include "console/numbers/number_parse.h"
+#include "console/text/keys.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/common/entry_files.h"
+#include "platform/entry/entry_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

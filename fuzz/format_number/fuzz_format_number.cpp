@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "console/number_format.h"
-#include "console/number_parse.h"
+#include "console/numbers/number_format.h"
+#include "console/numbers/number_parse.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

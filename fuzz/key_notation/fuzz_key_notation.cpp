@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_notation.h"
+#include "console/text/key_notation.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_parse.h"
+#include "console/numbers/number_parse.h"
 #include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,8 +1,8 @@
 #include "platform/headless/headless_platform.h"
 
+#include "console/exit_status.h"
 #include "console/runtime_error.h"
-#include "platform/common/exit_status.h"
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 
 namespace slau {
 

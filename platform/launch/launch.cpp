@@ -7,30 +7,31 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "console/cp866.h"
-#include "console/display_dump.h"
-#include "platform/common/batch_answers.h"
-#include "platform/common/command_line.h"
-#include "platform/common/dump_output.h"
-#include "platform/common/entry_files.h"
-#include "platform/common/exit_status.h"
-#include "platform/common/key_recorder.h"
-#include "platform/common/key_sources.h"
-#include "platform/common/messages.h"
-#include "platform/common/png_dump.h"
-#include "platform/common/posix_files.h"
-#include "platform/common/report_file.h"
-#include "platform/common/results_platform.h"
-#include "platform/common/run_files.h"
-#include "platform/common/scripted_keys.h"
-#include "platform/common/translation.h"
+#include "console/dump/display_dump.h"
+#include "console/exit_status.h"
+#include "console/text/cp866.h"
+#include "platform/entry/batch_answers.h"
+#include "platform/entry/entry_files.h"
+#include "platform/files/posix_files.h"
+#include "platform/headless/dump_output.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/keys/key_recorder.h"
+#include "platform/keys/scripted_keys.h"
+#include "platform/launch/command_line.h"
+#include "platform/launch/key_sources.h"
 #include "platform/launch/launch_system.h"
 #include "platform/launch/program_files.h"
+#include "platform/launch/run_files.h"
 #include "platform/launch/window_loader.h"
+#include "platform/messages/messages.h"
+#include "platform/messages/translation.h"
+#include "platform/png/png_dump.h"
+#include "platform/report/report_file.h"
+#include "platform/report/results_platform.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 
@@ -112,6 +113,134 @@ int StatusAfterResults(ReportFile* report, const ResultsPlatform& results, int s
   return status;
 }
 
+// The answer to --help or --version, on standard output.
+int AnswerHelpOrVersion(const CommandLine& line) {
+  const std::string text = line.help ? messages::Help() : messages::Version();
+  if (const int error_number = WriteAll(STDOUT_FILENO, text); error_number != 0) {
+    Say(messages::CannotWriteHelp(error_number));
+    return kStatusOutputFailed;
+  }
+  return kStatusNormal;
+}
+
+// The outputs that would destroy what the run reads or writes, or mix on standard output.
+std::optional<std::string> RefusalOfOutputs(const CommandLine& line) {
+  if (auto shared = FindSharedFile(FilesOfCommandLine(line))) return shared;
+  if (ReportAndDumpMeet(line)) return messages::ReportAndDumpOnStandardOutput();
+  return std::nullopt;
+}
+
+// The numbers of a file are typed first, before any scripted or real key.
+bool GatherKeys(const CommandLine& line, KeyQueue& keys, std::string& error) {
+  if (line.entry_file == EntryFile::kPoints && !AddPointsFileKeys(line.entry_path, keys, error)) {
+    return false;
+  }
+  if (line.entry_file == EntryFile::kSystem && !AddSystemFileKeys(line.entry_path, keys, error)) {
+    return false;
+  }
+  AddBatchKeys(line, keys);
+  if (line.entry_path == "-") TakeKeyboardFromControllingTerminal();
+  return ReadKeySources(line.keys, keys, error);
+}
+
+ConsoleChoice ChosenConsole(const CommandLine& line) {
+  if (line.console != ConsoleChoice::kDefault) return line.console;
+  return StandardInputIsConsole() ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
+}
+
+// Each screen of a headless run goes to the dump and the picture the command line names; a
+// failed write marks the run's outputs as failed.
+std::unique_ptr<Platform> HeadlessConsole(const CommandLine& line, DumpOutput& dump,
+                                          bool& output_failed) {
+  return std::make_unique<HeadlessPlatform>(
+      [&line, &dump, &output_failed](const Display& display) {
+        bool written = true;
+        std::string message;
+        const bool dumped = !line.quiet_headless || !line.dump_path.empty();
+        if (dumped && !dump.Write(DumpDisplay(display), message)) {
+          Say(message);
+          written = false;
+        }
+        if (!line.dump_png_path.empty() && !WriteDisplayPng(display, line.dump_png_path, message)) {
+          Say(message);
+          written = false;
+        }
+        if (!written) output_failed = true;
+        return written;
+      },
+      [&dump] { dump.TakeBack(); });
+}
+
+// The realisation the run shows its screens on; nullptr and the reason when it cannot start.
+std::unique_ptr<Platform> OpenConsole(const CommandLine& line, ConsoleChoice choice,
+                                      DumpOutput& dump, bool& output_failed, std::string& error) {
+  switch (choice) {
+    case ConsoleChoice::kHeadless:
+      return HeadlessConsole(line, dump, output_failed);
+    case ConsoleChoice::kTerminal:
+      return CreateConsolePlatform(error);
+    case ConsoleChoice::kWindow:
+    case ConsoleChoice::kDefault:
+      break;
+  }
+  if (line.console == ConsoleChoice::kDefault && !HasGraphicalDisplay()) {
+    error = messages::NoTerminalAndNoDisplay();
+    return nullptr;
+  }
+  return OpenWindowPlatform(error);
+}
+
+// The layers over the console, from the bottom: the scripted keys, the key record, the results
+// report, and what the caller wraps around them; top is the one the program sees.
+struct PlatformLayers {
+  std::unique_ptr<ScriptedKeys> scripted;
+  std::unique_ptr<KeyRecorder> recorder;
+  std::unique_ptr<ReportFile> report_file;
+  std::unique_ptr<ResultsPlatform> results;
+  std::unique_ptr<Platform> wrapper;
+  Platform* top = nullptr;
+};
+
+PlatformLayers LayerPlatform(const CommandLine& line, ConsoleChoice choice, Platform& base,
+                             KeyQueue keys, std::FILE* record_file, const LaunchHooks& hooks) {
+  PlatformLayers layers;
+  layers.scripted = std::make_unique<ScriptedKeys>(base, std::move(keys));
+  layers.top = layers.scripted.get();
+  if (record_file) {
+    layers.recorder = std::make_unique<KeyRecorder>(*layers.scripted, record_file);
+    layers.top = layers.recorder.get();
+  }
+  if (!line.report_path.empty()) {
+    layers.report_file =
+        std::make_unique<ReportFile>(line.report_path, ReportTimingOf(line, choice));
+  }
+  layers.results = std::make_unique<ResultsPlatform>(
+      *layers.top, layers.report_file.get(), BatchEndOf(line, choice),
+      [scripted = layers.scripted.get()] { scripted->DropScriptedKeys(); });
+  layers.top = layers.results.get();
+  if (hooks.wrap_platform) {
+    layers.wrapper = hooks.wrap_platform(*layers.top);
+    layers.top = layers.wrapper.get();
+  }
+  return layers;
+}
+
+// Runs the program on the layers; then, with the platform closed (the terminal restored), says
+// what ended the run and what could not be written.
+int RunProgramOn(const CommandLine& line, PlatformLayers& layers, const bool& output_failed) {
+  auto program = std::make_unique<Program>(*layers.top);
+  std::string report;
+  const int status = RunProgram(*program, &report);
+  if (!report.empty()) Say(messages::FatalReport(Utf8FromCp866(report)));
+  bool failed = output_failed;
+  if (layers.recorder && layers.recorder->error_number() != 0) {
+    Say(messages::CannotWriteRecord(line.record_path, layers.recorder->error_number()));
+    failed = true;
+  }
+  return StatusAfterResults(layers.report_file.get(), *layers.results,
+                            failed ? kStatusOutputFailed : status);
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, const LaunchHooks& hooks) {
@@ -122,71 +251,18 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
   std::string error;
   const auto line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!line) return Refuse(error);
-  if (line->help || line->version) {
-    const std::string text = line->help ? messages::Help() : messages::Version();
-    if (const int error_number = WriteAll(STDOUT_FILENO, text); error_number != 0) {
-      Say(messages::CannotWriteHelp(error_number));
-      return kStatusOutputFailed;
-    }
-    return kStatusNormal;
-  }
-
-  if (const auto shared = FindSharedFile(FilesOfCommandLine(*line))) return Refuse(*shared);
-  if (ReportAndDumpMeet(*line)) return Refuse(messages::ReportAndDumpOnStandardOutput());
+  if (line->help || line->version) return AnswerHelpOrVersion(*line);
+  if (const auto refusal = RefusalOfOutputs(*line)) return Refuse(*refusal);
   InstallSignalHandlers();
 
-  // The numbers of a file are typed first, before any scripted or real key.
   KeyQueue keys;
-  if (line->entry_file == EntryFile::kPoints && !AddPointsFileKeys(line->entry_path, keys, error)) {
-    return Refuse(error);
-  }
-  if (line->entry_file == EntryFile::kSystem && !AddSystemFileKeys(line->entry_path, keys, error)) {
-    return Refuse(error);
-  }
-  AddBatchKeys(*line, keys);
-  if (line->entry_path == "-") TakeKeyboardFromControllingTerminal();
-  if (!ReadKeySources(line->keys, keys, error)) return Refuse(error);
+  if (!GatherKeys(*line, keys, error)) return Refuse(error);
 
   bool output_failed = false;
   DumpOutput dump(line->dump_path);
-  std::unique_ptr<Platform> base;
-  ConsoleChoice choice = line->console;
-  if (choice == ConsoleChoice::kDefault) {
-    choice = StandardInputIsConsole() ? ConsoleChoice::kTerminal : ConsoleChoice::kWindow;
-  }
-  switch (choice) {
-    case ConsoleChoice::kHeadless:
-      base = std::make_unique<HeadlessPlatform>(
-          [&, png_path = line->dump_png_path](const Display& display) {
-            bool written = true;
-            std::string message;
-            const bool dumped = !line->quiet_headless || !line->dump_path.empty();
-            if (dumped && !dump.Write(DumpDisplay(display), message)) {
-              Say(message);
-              written = false;
-            }
-            if (!png_path.empty() && !WriteDisplayPng(display, png_path, message)) {
-              Say(message);
-              written = false;
-            }
-            if (!written) output_failed = true;
-            return written;
-          },
-          [&] { dump.TakeBack(); });
-      break;
-    case ConsoleChoice::kTerminal:
-      base = CreateConsolePlatform(error);
-      if (!base) return Refuse(error);
-      break;
-    case ConsoleChoice::kWindow:
-    case ConsoleChoice::kDefault:
-      if (line->console == ConsoleChoice::kDefault && !HasGraphicalDisplay()) {
-        return Refuse(messages::NoTerminalAndNoDisplay());
-      }
-      base = OpenWindowPlatform(error);
-      if (!base) return Refuse(error);
-      break;
-  }
+  const ConsoleChoice choice = ChosenConsole(*line);
+  const std::unique_ptr<Platform> base = OpenConsole(*line, choice, dump, output_failed, error);
+  if (!base) return Refuse(error);
 
   // Opened once the console has started, so that a refused start leaves the file as it was, and
   // before anything is drawn, so that a bad path ends the run with the screen untouched.
@@ -201,37 +277,8 @@ int Launch(int argc, char** argv, const LaunchHooks& hooks) {
     }
   }
 
-  ScriptedKeys scripted(*base, std::move(keys));
-  Platform* platform = &scripted;
-  std::unique_ptr<KeyRecorder> recorder;
-  if (record_file) {
-    recorder = std::make_unique<KeyRecorder>(scripted, record_file);
-    platform = recorder.get();
-  }
-  std::unique_ptr<ReportFile> report_file;
-  if (!line->report_path.empty()) {
-    report_file = std::make_unique<ReportFile>(line->report_path, ReportTimingOf(*line, choice));
-  }
-  ResultsPlatform results(*platform, report_file.get(), BatchEndOf(*line, choice),
-                          [&scripted] { scripted.DropScriptedKeys(); });
-  platform = &results;
-  std::unique_ptr<Platform> wrapper;
-  if (hooks.wrap_platform) {
-    wrapper = hooks.wrap_platform(*platform);
-    platform = wrapper.get();
-  }
-
-  auto program = std::make_unique<Program>(*platform);
-  std::string report;
-  const int status = RunProgram(*program, &report);
-  // The platform is closed now (the terminal restored): what ended the run can be read.
-  if (!report.empty()) Say(messages::FatalReport(Utf8FromCp866(report)));
-  if (recorder && recorder->error_number() != 0) {
-    Say(messages::CannotWriteRecord(line->record_path, recorder->error_number()));
-    output_failed = true;
-  }
-  return StatusAfterResults(report_file.get(), results,
-                            output_failed ? kStatusOutputFailed : status);
+  PlatformLayers layers = LayerPlatform(*line, choice, *base, std::move(keys), record_file, hooks);
+  return RunProgramOn(*line, layers, output_failed);
 }
 
 }  // namespace slau

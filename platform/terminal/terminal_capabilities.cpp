@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "platform/common/messages.h"
+#include "platform/messages/messages.h"
 
 namespace slau {
 namespace {

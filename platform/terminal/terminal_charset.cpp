@@ -9,8 +9,8 @@
 #include <cwchar>
 #include <string_view>
 
-#include "console/cp866.h"
-#include "platform/common/messages.h"
+#include "console/text/cp866.h"
+#include "platform/messages/messages.h"
 
 namespace slau {
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
-#include "console/text.h"
+#include "console/text/keys.h"
+#include "console/text/text.h"
 
 namespace slau {
 

@@ -21,12 +21,12 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp866.h"
-#include "platform/common/messages.h"
-#include "platform/common/posix_files.h"
-#include "platform/common/screen_picture.h"
-#include "platform/terminal/graphics_question.h"
-#include "platform/terminal/graphics_renderer.h"
+#include "console/text/cp866.h"
+#include "platform/files/posix_files.h"
+#include "platform/messages/messages.h"
+#include "platform/png/screen_picture.h"
+#include "platform/terminal/graphics/graphics_question.h"
+#include "platform/terminal/graphics/graphics_renderer.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_charset.h"
 #include "platform/terminal/terminal_input_decoder.h"

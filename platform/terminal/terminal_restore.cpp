@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/common/pending_file.h"
+#include "platform/files/pending_file.h"
 #include "platform/terminal/terminal_wakeup.h"
 
 namespace slau {

@@ -109,9 +109,6 @@
     stringToUTF8(event.text || '', textPointer, textSize);
     return event.kind;
   };
-  page.dropTypedEvents = function () {
-    page.events = page.events.filter((e) => e.kind !== kEvent.key && e.kind !== kEvent.text);
-  };
   page.waitForEvent = function (timeoutMs) {
     const stats = page.stats;
     if (stats.lastWakeMs !== null) stats.busyMs += performance.now() - stats.lastWakeMs;

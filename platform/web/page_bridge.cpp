@@ -9,9 +9,6 @@ EM_JS(int, slau_take_event, (int* key, char* text, int text_size), {
 EM_JS(int, slau_event_text_size, (), {
   return Module.slauPage.nextEventTextSize();
 });
-EM_JS(void, slau_drop_typed_events, (), {
-  Module.slauPage.dropTypedEvents();
-});
 EM_ASYNC_JS(int, slau_wait_for_event, (int timeout_ms), {
   return await Module.slauPage.waitForEvent(timeout_ms);
 });
@@ -65,10 +62,6 @@ Event TakeEvent() {
       static_cast<EventKind>(slau_take_event(&event.key, event.text.data(), text_bytes + 1));
   event.text.resize(static_cast<std::size_t>(text_bytes));
   return event;
-}
-
-void DropTypedEvents() {
-  slau_drop_typed_events();
 }
 
 bool WaitForEvent(int timeout_ms) {

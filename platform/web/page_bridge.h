@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/common/display_picture.h"
+#include "platform/frame/display_picture.h"
 
 namespace slau::page {
 
@@ -30,8 +30,6 @@ struct Event {
 
 // The next event the page queued, or kNone.
 Event TakeEvent();
-// Drops the key and text events the page queued; the others stay.
-void DropTypedEvents();
 // Waits until the page queues an event, or timeout_ms have passed (-1: no timer at all); true
 // when an event came. The browser runs meanwhile: the page stays alive and costs nothing.
 bool WaitForEvent(int timeout_ms);

@@ -2,8 +2,9 @@
 # inside it) and the page around it. Built with emscripten's toolchain (cmake --preset web);
 # nothing is fetched: emscripten's libraries come prebuilt with its Debian package.
 
-slau_folder_library(slau_web platform/web EXCLUDE web_main.cpp
-                    DEPENDS slau_shell slau_platform_common slau_console)
+slau_folder_library(slau_web platform/web
+                    DEPENDS slau_shell slau_entry slau_report slau_keys slau_frame slau_files
+                            slau_console)
 
 # The exact arithmetic never throws: without exceptions its code is much smaller.
 set_source_files_properties(

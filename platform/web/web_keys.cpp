@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "console/text/cp866.h"
+#include "console/text/keys.h"
 
 namespace slau {
 namespace {

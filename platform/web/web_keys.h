@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

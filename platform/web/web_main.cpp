@@ -7,11 +7,11 @@
 #include <string>
 #include <utility>
 
-#include "console/cp866.h"
-#include "platform/common/key_queue.h"
-#include "platform/common/report_file.h"
-#include "platform/common/results_platform.h"
-#include "platform/common/scripted_keys.h"
+#include "console/text/cp866.h"
+#include "platform/keys/key_queue.h"
+#include "platform/keys/scripted_keys.h"
+#include "platform/report/report_file.h"
+#include "platform/report/results_platform.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_platform.h"
 #include "shell/program.h"

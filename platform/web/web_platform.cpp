@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <utility>
 
-#include "console/keys.h"
+#include "console/exit_status.h"
 #include "console/runtime_error.h"
-#include "platform/common/display_picture.h"
-#include "platform/common/entry_files.h"
-#include "platform/common/exit_status.h"
-#include "platform/common/pc_palette.h"
-#include "platform/common/posix_files.h"
-#include "platform/common/text_input_keys.h"
+#include "console/text/keys.h"
+#include "platform/entry/entry_files.h"
+#include "platform/files/posix_files.h"
+#include "platform/frame/display_picture.h"
+#include "platform/frame/pc_palette.h"
+#include "platform/keys/text_input_keys.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_reading.h"
 

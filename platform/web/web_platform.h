@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "console/platform.h"
-#include "platform/common/blink_clock.h"
-#include "platform/common/display_frame.h"
-#include "platform/common/key_queue.h"
+#include "platform/frame/blink_clock.h"
+#include "platform/frame/display_frame.h"
+#include "platform/keys/key_queue.h"
 
 namespace slau {
 

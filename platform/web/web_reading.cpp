@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/cp866.h"
-#include "console/number_parse.h"
+#include "console/numbers/number_parse.h"
+#include "console/text/cp866.h"
 
 namespace slau {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 // What a key pressed in the window means to the program: the decoding of SDL key-down events
-// into key texts; text input events go through platform/common/text_input_keys.h. Pure, so
+// into key texts; text input events go through platform/keys/text_input_keys.h. Pure, so
 // that it is tested without a window.
 
 #include <SDL_keyboard.h>
 
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "console/runtime_error.h"
-#include "platform/common/blink_clock.h"
-#include "platform/common/messages.h"
-#include "platform/common/pc_palette.h"
-#include "platform/common/posix_files.h"
-#include "platform/common/screen_picture.h"
-#include "platform/common/text_input_keys.h"
-#include "platform/common/translation.h"
+#include "platform/files/posix_files.h"
+#include "platform/frame/blink_clock.h"
+#include "platform/frame/pc_palette.h"
+#include "platform/keys/text_input_keys.h"
+#include "platform/messages/messages.h"
+#include "platform/messages/translation.h"
+#include "platform/png/screen_picture.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scaling.h"
 

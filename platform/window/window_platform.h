@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/platform.h"
-#include "platform/common/display_frame.h"
+#include "platform/frame/display_frame.h"
 
 struct SDL_Window;
 union SDL_Event;

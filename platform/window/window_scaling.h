@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/common/display_frame.h"
+#include "platform/frame/display_frame.h"
 
 namespace slau {
 

@@ -7,15 +7,14 @@
 # target, linked in (static) with every program of the build.
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_CXX_STANDARD_LIBRARIES} -lssp")
 
-# The core's files and messages come through platform/common as on every system; the pictures
-# (PNG dumps, screen pictures) with the target's zlib.
-add_library(slau_pictures STATIC platform/common/png_encoder.cpp platform/common/png_dump.cpp
-                                 platform/common/screen_picture.cpp)
-target_link_libraries(slau_pictures PUBLIC slau_platform_common PRIVATE ZLIB::ZLIB)
+# The pictures of the display (PNG dumps, screen pictures) with the target's zlib.
+slau_folder_library(slau_png platform/png DEPENDS slau_frame slau_messages slau_files slau_console)
+target_link_libraries(slau_png PRIVATE ZLIB::ZLIB)
 # mingw-w64 declares the re-entrant time functions (localtime_r) on request.
-target_compile_definitions(slau_pictures PRIVATE _POSIX_THREAD_SAFE_FUNCTIONS)
+target_compile_definitions(slau_png PRIVATE _POSIX_THREAD_SAFE_FUNCTIONS)
 
-# The text of each catalogue, compiled in as a string.
+# The text of each catalogue, compiled in as a string beside the catalogue's reader of
+# platform/messages/windows.
 set(slau_catalogue_source ${PROJECT_BINARY_DIR}/generated/russian_catalogue.cpp)
 add_custom_command(
   OUTPUT ${slau_catalogue_source}
@@ -25,24 +24,18 @@ add_custom_command(
   DEPENDS ${PROJECT_SOURCE_DIR}/po/ru.po ${PROJECT_SOURCE_DIR}/platform/windows/compiled_catalogue.cmake
   COMMENT "Compiling the Russian messages into the program"
   VERBATIM)
-target_sources(slau_platform_common PRIVATE ${slau_catalogue_source})
+target_sources(slau_messages PRIVATE ${slau_catalogue_source})
 
-# The console realisation and what the entry needs of Windows.
-slau_folder_library(slau_windows platform/windows EXCLUDE windows_main.cpp
-                    DEPENDS slau_platform_common slau_console)
-target_link_libraries(slau_windows PUBLIC slau_pictures)
-# The terminal's picture encoders (sixel) and symbol pictures serve the console as they are.
-target_sources(slau_windows PRIVATE
-  platform/terminal/sixel_encoder.cpp platform/terminal/symbol_picture.cpp
-  platform/terminal/symbol_shapes.cpp platform/terminal/picture_size.cpp)
+# The console realisation.
+slau_folder_library(slau_windows platform/windows DEPENDS slau_messages slau_console)
 
-slau_folder_library(slau_launch platform/launch
-                    EXCLUDE posix_launch_system.cpp window_loader.cpp program_files.cpp
-                    DEPENDS slau_headless slau_platform_common slau_shell slau_console)
+# The entry, with what it needs of Windows (and its wmain) in platform/launch/windows.
+slau_folder_library(slau_launch platform/launch SYSTEM
+                    DEPENDS slau_headless slau_windows slau_png slau_entry slau_report slau_keys
+                            slau_messages slau_files slau_shell slau_console)
 target_compile_definitions(slau_launch PRIVATE SLAU_VERSION="${PROJECT_VERSION}")
-target_link_libraries(slau_launch PUBLIC slau_windows slau_pictures)
 
-add_executable(slau platform/windows/windows_main.cpp)
+add_executable(slau platform/launch/windows/windows_main.cpp)
 target_link_libraries(slau PRIVATE slau_launch)
 # wmain: the command line in UTF-16, whatever the code page.
 target_link_options(slau PRIVATE -municode)

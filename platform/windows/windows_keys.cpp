@@ -1,7 +1,7 @@
 #include "platform/windows/windows_keys.h"
 
-#include "console/cp866.h"
-#include "console/keys.h"
+#include "console/text/cp866.h"
+#include "console/text/keys.h"
 
 namespace slau {
 namespace {

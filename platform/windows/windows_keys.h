@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "console/text.h"
+#include "console/text/text.h"
 
 namespace slau {
 

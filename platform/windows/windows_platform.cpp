@@ -1,6 +1,6 @@
 #include "platform/windows/windows_platform.h"
 
-#include "platform/common/messages.h"
+#include "platform/messages/messages.h"
 
 namespace slau {
 

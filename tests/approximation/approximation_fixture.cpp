@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "approximation/approximation_screen.h"
-#include "console/key_notation.h"
 #include "console/runtime_error.h"
+#include "console/text/key_notation.h"
 #include "tests/support/session.h"
 
 namespace slau::testing {

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "approximation/run_data.h"
-#include "platform/common/scripted_keys.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/keys/scripted_keys.h"
 #include "shell/program.h"
 
 namespace slau::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/display.h"
-#include "console/text.h"
+#include "console/text/text.h"
 #include "tests/support/expected_screen.h"
 #include "tests/support/session.h"
 

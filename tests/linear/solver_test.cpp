@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
+#include "console/text/console.h"
 #include "linear/solve_system.h"
 #include "linear/system_table.h"
 #include "platform/headless/headless_platform.h"

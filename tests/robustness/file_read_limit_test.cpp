@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/platform.h"
-#include "platform/common/posix_files.h"
+#include "platform/files/posix_files.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "console/key_notation.h"
+#include "console/text/key_notation.h"
 #include "platform/common/forwarding_platform.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/program.h"

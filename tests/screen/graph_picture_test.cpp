@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "console/console.h"
-#include "console/drawing.h"
+#include "console/graphics/drawing.h"
 #include "console/runtime_error.h"
+#include "console/text/console.h"
 #include "platform/headless/headless_platform.h"
 #include "screen/graph_picture.h"
 #include "tests/support/temporary_directory.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "console/key_notation.h"
+#include "console/text/key_notation.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 #include "tests/storm/screen_names.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/cp866.h"
+#include "console/text/cp866.h"
 
 namespace slau::storm {
 namespace {

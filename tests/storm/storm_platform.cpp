@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "console/keys.h"
 #include "console/runtime_error.h"
+#include "console/text/keys.h"
 
 namespace slau::storm {
 

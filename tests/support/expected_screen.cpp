@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "console/cp866.h"
+#include "console/text/cp866.h"
 
 namespace slau::testing {
 

@@ -1,7 +1,7 @@
 #include "tests/support/graphics_text.h"
 
-#include "console/cp866.h"
-#include "console/glyph_tables.h"
+#include "console/graphics/glyph_tables.h"
+#include "console/text/cp866.h"
 
 namespace slau::testing {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "console/cp866.h"
-#include "console/key_notation.h"
-#include "platform/common/scripted_keys.h"
+#include "console/text/cp866.h"
+#include "console/text/key_notation.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/keys/scripted_keys.h"
 #include "shell/program.h"
 #include "shell/run_program.h"
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_colours.h"
-#include "tests/platform/tmux_session.h"
+#include "tests/platform/terminal/tmux/tmux_session.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau::testing {

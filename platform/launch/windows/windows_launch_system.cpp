@@ -1,0 +1,64 @@
+// What the entry needs of Windows: binary standard streams, the console, the record file.
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "platform/files/posix_files.h"
+#include "platform/launch/launch_system.h"
+#include "platform/launch/program_files.h"
+#include "platform/launch/window_loader.h"
+#include "platform/messages/messages.h"
+#include "platform/windows/windows_platform.h"
+
+namespace slau {
+
+// The program's bytes go out as they are: no CR before each LF of a dump or of --help.
+void PrepareStandardStreams() {
+  for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
+}
+
+// The console realisation installs its own control handler when it opens.
+void InstallSignalHandlers() {}
+
+void RestoreConsoleNow() {
+  RestoreWindowsConsoleNow();
+}
+
+bool StandardInputIsConsole() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
+}
+
+// The console's input is the keyboard whatever standard input is: nothing to take.
+void TakeKeyboardFromControllingTerminal() {}
+
+bool HasGraphicalDisplay() {
+  return false;
+}
+
+std::unique_ptr<Platform> CreateConsolePlatform(std::string& error) {
+  return CreateWindowsConsolePlatform(error);
+}
+
+std::FILE* OpenRecordFile(const std::string& path) {
+  const int fd = OpenFile(path, _O_WRONLY | _O_CREAT | _O_TRUNC);
+  if (fd < 0) return nullptr;
+  std::FILE* file = _fdopen(fd, "wb");
+  if (!file) _close(fd);
+  return file;
+}
+
+// The messages are compiled in; there is no window module.
+std::string LocaleDirectory() {
+  return {};
+}
+
+std::unique_ptr<Platform> OpenWindowPlatform(std::string& error) {
+  error = messages::WindowNotBuiltIn();
+  return nullptr;
+}
+
+}  // namespace slau
