@@ -38,7 +38,8 @@ bool IsControl(char32_t code_point) {
 std::string Help() {
   std::string help = Translated("Usage: slau [OPTION]...\n");
   help += Translated(
-      "Solve linear systems and fit polynomials by least squares on an 80x25 console.\n");
+      "Solve linear systems and fit polynomials by least squares on an 80x25 console.\n"
+      "Every result is exact for the numbers as stored, rounded once.\n");
   help += "\n";
   help += Translated(
       "The console (by default the terminal the program is started from; started\n"
