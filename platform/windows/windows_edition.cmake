@@ -31,10 +31,15 @@ target_sources(slau_platform_common PRIVATE ${slau_catalogue_source})
 slau_folder_library(slau_windows platform/windows EXCLUDE windows_main.cpp
                     DEPENDS slau_platform_common slau_console)
 target_link_libraries(slau_windows PUBLIC slau_pictures)
-# The terminal's picture encoders (sixel) and symbol pictures serve the console as they are.
+# The terminal's screen writer, input decoder, graphics question and picture encoders serve the
+# console as they are: they know nothing of the system.
 target_sources(slau_windows PRIVATE
+  platform/terminal/terminal_screen_writer.cpp platform/terminal/terminal_input_decoder.cpp
+  platform/terminal/graphics_question.cpp platform/terminal/graphics_renderer.cpp
+  platform/terminal/kitty_encoder.cpp
   platform/terminal/sixel_encoder.cpp platform/terminal/symbol_picture.cpp
   platform/terminal/symbol_shapes.cpp platform/terminal/picture_size.cpp)
+target_link_libraries(slau_windows PRIVATE ZLIB::ZLIB)
 
 slau_folder_library(slau_launch platform/launch
                     EXCLUDE posix_launch_system.cpp window_loader.cpp program_files.cpp

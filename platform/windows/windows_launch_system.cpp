@@ -11,6 +11,7 @@
 #include "platform/launch/launch_system.h"
 #include "platform/launch/program_files.h"
 #include "platform/launch/window_loader.h"
+#include "platform/windows/windows_console.h"
 #include "platform/windows/windows_platform.h"
 
 namespace slau {
@@ -20,8 +21,11 @@ void PrepareStandardStreams() {
   for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
 }
 
-// The console realisation installs its own control handler when it opens.
-void InstallSignalHandlers() {}
+// Ctrl+C, Ctrl+Break and a closed console window restore the console and remove a save's
+// temporary file, in every edition.
+void InstallSignalHandlers() {
+  InstallConsoleControlHandler();
+}
 
 void RestoreConsoleNow() {
   RestoreWindowsConsoleNow();
