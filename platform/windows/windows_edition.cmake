@@ -28,7 +28,7 @@ add_custom_command(
 target_sources(slau_platform_common PRIVATE ${slau_catalogue_source})
 
 # The console realisation and what the entry needs of Windows.
-slau_folder_library(slau_windows platform/windows EXCLUDE windows_main.cpp
+slau_folder_library(slau_windows platform/windows EXCLUDE windows_main.cpp stack_guard.cpp
                     DEPENDS slau_platform_common slau_console)
 target_link_libraries(slau_windows PUBLIC slau_pictures)
 # The terminal's screen writer, input decoder, graphics question and picture encoders serve the
@@ -47,8 +47,9 @@ slau_folder_library(slau_launch platform/launch
 target_compile_definitions(slau_launch PRIVATE SLAU_VERSION="${PROJECT_VERSION}")
 target_link_libraries(slau_launch PUBLIC slau_windows slau_pictures)
 
-add_executable(slau platform/windows/windows_main.cpp)
-target_link_libraries(slau PRIVATE slau_launch)
+add_executable(slau platform/windows/windows_main.cpp platform/windows/stack_guard.cpp)
+# The stack guard from bcrypt, not from libssp's CryptoAPI (stack_guard.cpp): a quicker start.
+target_link_libraries(slau PRIVATE slau_launch bcrypt)
 # wmain: the command line in UTF-16, whatever the code page.
 target_link_options(slau PRIVATE -municode)
 

@@ -175,7 +175,7 @@ class WindowsConsolePlatform final : public Platform {
       } else if (!LargeEnough()) {
         // Keys typed while the size notice hides the screen would act unseen: they are dropped.
       } else if (input.text == kPictureKey) {
-        if (SaveScreenPicture(last_, std::time(nullptr)).error_number != 0) MessageBeep(0);
+        if (SaveScreenPicture(last_, std::time(nullptr)).error_number != 0) WriteToConsole("\a");
       } else {
         keys_.push_back(std::move(input.text));
       }
