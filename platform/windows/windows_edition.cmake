@@ -4,7 +4,8 @@
 # compiled in.
 
 # The checked functions of _FORTIFY_SOURCE and of the stack protector are GCC's libssp on this
-# target, linked in (static) with every program of the build.
+# target, linked in (static) with every program of the build; slau.exe has its own guard and
+# failure ends (stack_guard.cpp), so that libssp's CryptoAPI guard is not linked into it.
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_CXX_STANDARD_LIBRARIES} -lssp")
 
 # The core's files and messages come through platform/common as on every system; the pictures
