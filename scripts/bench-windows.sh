@@ -10,9 +10,11 @@ count=${3:-200000}
 export WINEPREFIX=${WINEPREFIX:-$(dirname "$windows")/wine-prefix} WINEDEBUG=-all
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 work=$(mktemp -d)
-# One wineserver for every run, as on a machine where wine is in use: no run pays for its start; it ends 10 s after the last.
-wineserver -p 10 || true  # already running: that one serves
-trap 'rm -rf "$work"' EXIT
+# One wineserver for every run, as on a machine where wine is in use: no run pays for its start.
+# One that was already running serves; one started here is ended at the end.
+started_server=0
+wineserver -p </dev/null >/dev/null 2>&1 && started_server=1
+trap '[ "$started_server" = 0 ] || wineserver -k; rm -rf "$work"' EXIT
 cd "$work"
 
 # Moves of the marker in the main menu, each a redraw of the screen.
@@ -29,7 +31,7 @@ seconds() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 printf 'int main(void) { return 0; }\n' >minimal.c
 x86_64-w64-mingw32-gcc -O2 -static minimal.c -o minimal.exe
-wine minimal.exe  # the prefix warm
+wine minimal.exe </dev/null >/dev/null 2>&1  # the prefix warm; its services keep no output open
 
 runs=5
 for _ in $(seq "$runs"); do
