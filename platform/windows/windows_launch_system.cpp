@@ -36,8 +36,13 @@ bool StandardInputIsConsole() {
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
 }
 
-// The console's input is the keyboard whatever standard input is: nothing to take.
-void TakeKeyboardFromControllingTerminal() {}
+// The keys come from the console's own input when standard input gave the numbers.
+void TakeKeyboardFromControllingTerminal() {
+  const HANDLE console =
+      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console != INVALID_HANDLE_VALUE) SetStdHandle(STD_INPUT_HANDLE, console);
+}
 
 bool HasGraphicalDisplay() {
   return false;
