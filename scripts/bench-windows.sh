@@ -10,7 +10,11 @@ count=${3:-200000}
 export WINEPREFIX=${WINEPREFIX:-$(dirname "$windows")/wine-prefix} WINEDEBUG=-all
 [ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# One wineserver for every run, as on a machine where wine is in use: no run pays for its start.
+# One that was already running serves; one started here is ended at the end.
+started_server=0
+wineserver -p </dev/null >/dev/null 2>&1 && started_server=1
+trap '[ "$started_server" = 0 ] || wineserver -k; rm -rf "$work"' EXIT
 cd "$work"
 
 # Moves of the marker in the main menu, each a redraw of the screen.
@@ -23,23 +27,30 @@ seconds() {
   end=$(date +%s.%N)
   calc "$end - $start"
 }
-native_time=$(seconds "$native" --headless --keys-file keys.txt)
-wine_time=$(seconds wine "$windows" --headless --keys-file keys.txt)
+# The median of runs, alternated between the two programs so that a busy machine weighs on both.
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+printf 'int main(void) { return 0; }\n' >minimal.c
+x86_64-w64-mingw32-gcc -O2 -static minimal.c -o minimal.exe
+wine minimal.exe </dev/null >/dev/null 2>&1  # the prefix warm; its services keep no output open
+
+runs=5
+for _ in $(seq "$runs"); do
+  seconds "$native" --headless --keys-file keys.txt >>native.times
+  seconds wine "$windows" --headless --keys-file keys.txt >>wine.times
+done
+native_time=$(median <native.times)
+wine_time=$(median <wine.times)
 printf 'headless replay of %s keys: native %.0f keys/s, wine %.0f keys/s (%.2fx)\n' "$count" \
   "$(calc "$count / $native_time")" "$(calc "$count / $wine_time")" \
   "$(calc "$wine_time / $native_time")"
 
-printf 'int main(void) { return 0; }\n' >minimal.c
-x86_64-w64-mingw32-gcc -O2 -static minimal.c -o minimal.exe
-runs=20
-start_up() {
-  local total=0
-  for _ in $(seq "$runs"); do total=$(calc "$total + $(seconds wine "$@")"); done
-  calc "$total / $runs"
-}
-wine minimal.exe  # the prefix and wineserver warm
-minimal=$(start_up ./minimal.exe)
-slau=$(start_up "$windows" --version)
+runs=30
+for _ in $(seq "$runs"); do
+  seconds wine ./minimal.exe >>minimal.times
+  seconds wine "$windows" --version >>slau.times
+done
+minimal=$(median <minimal.times)
+slau=$(median <slau.times)
 printf 'start-up under wine: minimal program %.0f ms, slau.exe --version %.0f ms (%.2fx)\n' \
   "$(calc "$minimal * 1000")" "$(calc "$slau * 1000")" \
   "$(calc "$slau / $minimal")"

@@ -26,7 +26,9 @@ sessions=(
   "hand-over, no NMG.EXE||--headless --keys '$leave'"
   "--help||--help"
   "Russian message|export LANG=ru_RU.UTF-8 LANGUAGE=ru|--bogus"
-  # "--report|:|--headless --keys '$graph' --report report.txt"   (once --report is there)
+  "--report|printf '0;1\n1;3\n2;5\n' >points.csv|--headless --keys '$graph' --report=report.jsonl"
+  "batch fit to standard output|printf '0;1\n1;3\n2;5\n' >points.csv|--points=points.csv --fit=1 --relative --report=-"
+  "batch solve, singular|printf '1 3 2\n1 3 2\n' >system.txt|--system=system.txt --solve --report=-"
 )
 
 # The follow-on program ends with 7 on both systems.

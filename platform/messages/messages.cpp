@@ -452,6 +452,12 @@ std::u32string TerminalTooSmall(std::u32string_view needed_size) {
                 {needed_size});
 }
 
+std::string ConsoleWithoutSequences() {
+  return Translated(
+      "this console cannot show the program's screen: it has no virtual-terminal sequences "
+      "(Windows 10 or later is needed)");
+}
+
 std::string WindowNotBuiltIn() {
   return Translated(
       "this slau was built without the window (SDL2): run it in a terminal, or build it with "

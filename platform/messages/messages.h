@@ -95,6 +95,8 @@ std::string AnswersRefused(std::string_view message_utf8);
 std::string NotATerminal();
 std::string NoTerminalType();
 std::string TerminalModesUnreadable();
+// A Windows console that knows no virtual-terminal sequences (before Windows 10).
+std::string ConsoleWithoutSequences();
 std::string UnknownTerminalType(std::string_view term);
 std::string TerminalCannotPlaceCursor(std::string_view term);
 std::string LocaleNotInstalled(std::string_view locale);

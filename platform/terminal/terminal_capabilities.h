@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/terminal/sequences/terminal_screen_writer.h"
 #include "platform/terminal/terminal_colours.h"
-#include "platform/terminal/terminal_screen_writer.h"
 
 namespace slau {
 

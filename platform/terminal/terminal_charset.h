@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/terminal/terminal_input_decoder.h"
+#include "platform/terminal/sequences/terminal_input_decoder.h"
 
 namespace slau {
 

@@ -27,11 +27,11 @@
 #include "platform/png/screen_picture.h"
 #include "platform/terminal/graphics/graphics_question.h"
 #include "platform/terminal/graphics/graphics_renderer.h"
+#include "platform/terminal/sequences/terminal_input_decoder.h"
+#include "platform/terminal/sequences/terminal_screen_writer.h"
 #include "platform/terminal/terminal_capabilities.h"
 #include "platform/terminal/terminal_charset.h"
-#include "platform/terminal/terminal_input_decoder.h"
 #include "platform/terminal/terminal_restore.h"
-#include "platform/terminal/terminal_screen_writer.h"
 #include "platform/terminal/terminal_wakeup.h"
 
 namespace slau {

@@ -4,7 +4,8 @@
 # compiled in.
 
 # The checked functions of _FORTIFY_SOURCE and of the stack protector are GCC's libssp on this
-# target, linked in (static) with every program of the build.
+# target, linked in (static) with every program of the build; slau.exe has its own guard and
+# failure ends (stack_guard.cpp), so that libssp's CryptoAPI guard is not linked into it.
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_CXX_STANDARD_LIBRARIES} -lssp")
 
 # The pictures of the display (PNG dumps, screen pictures) with the target's zlib.
@@ -26,8 +27,14 @@ add_custom_command(
   VERBATIM)
 target_sources(slau_messages PRIVATE ${slau_catalogue_source})
 
-# The console realisation.
-slau_folder_library(slau_windows platform/windows DEPENDS slau_messages slau_console)
+# The console realisation. The terminal's screen writer, input decoder, graphics question and
+# picture encoders serve the console as they are: they know nothing of the system.
+slau_folder_library(slau_terminal_sequences platform/terminal/sequences DEPENDS slau_console)
+slau_folder_library(slau_terminal_graphics platform/terminal/graphics DEPENDS slau_frame slau_console)
+target_link_libraries(slau_terminal_graphics PRIVATE ZLIB::ZLIB)
+slau_folder_library(slau_windows platform/windows
+                    DEPENDS slau_terminal_sequences slau_terminal_graphics slau_png slau_frame
+                            slau_messages slau_files slau_console)
 
 # The entry, with what it needs of Windows (and its wmain) in platform/launch/windows.
 slau_folder_library(slau_launch platform/launch SYSTEM
@@ -35,8 +42,9 @@ slau_folder_library(slau_launch platform/launch SYSTEM
                             slau_messages slau_files slau_shell slau_console)
 target_compile_definitions(slau_launch PRIVATE SLAU_VERSION="${PROJECT_VERSION}")
 
-add_executable(slau platform/launch/windows/windows_main.cpp)
-target_link_libraries(slau PRIVATE slau_launch)
+add_executable(slau platform/launch/windows/windows_main.cpp platform/windows/guard/stack_guard.cpp)
+# The stack guard from bcrypt, not from libssp's CryptoAPI (stack_guard.cpp): a quicker start.
+target_link_libraries(slau PRIVATE slau_launch bcrypt)
 # wmain: the command line in UTF-16, whatever the code page.
 target_link_options(slau PRIVATE -municode)
 

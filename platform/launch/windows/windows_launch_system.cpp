@@ -11,6 +11,7 @@
 #include "platform/launch/program_files.h"
 #include "platform/launch/window_loader.h"
 #include "platform/messages/messages.h"
+#include "platform/windows/windows_console.h"
 #include "platform/windows/windows_platform.h"
 
 namespace slau {
@@ -20,8 +21,11 @@ void PrepareStandardStreams() {
   for (const int fd : {0, 1, 2}) _setmode(fd, _O_BINARY);
 }
 
-// The console realisation installs its own control handler when it opens.
-void InstallSignalHandlers() {}
+// Ctrl+C, Ctrl+Break and a closed console window restore the console and remove a save's
+// temporary file, in every edition.
+void InstallSignalHandlers() {
+  InstallConsoleControlHandler();
+}
 
 void RestoreConsoleNow() {
   RestoreWindowsConsoleNow();
@@ -32,8 +36,13 @@ bool StandardInputIsConsole() {
   return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode);
 }
 
-// The console's input is the keyboard whatever standard input is: nothing to take.
-void TakeKeyboardFromControllingTerminal() {}
+// The keys come from the console's own input when standard input gave the numbers.
+void TakeKeyboardFromControllingTerminal() {
+  const HANDLE console =
+      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console != INVALID_HANDLE_VALUE) SetStdHandle(STD_INPUT_HANDLE, console);
+}
 
 bool HasGraphicalDisplay() {
   return false;

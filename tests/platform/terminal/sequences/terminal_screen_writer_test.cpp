@@ -1,4 +1,4 @@
-#include "platform/terminal/terminal_screen_writer.h"
+#include "platform/terminal/sequences/terminal_screen_writer.h"
 
 #include <gtest/gtest.h>
 
