@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "linear/exact_division.h"
 #include "linear/exact_rounding.h"
 
 namespace slau {
@@ -109,18 +110,21 @@ bool MakePivotNonZero(IntegerRows& rows, long k) {
 // with the pivot row, divided exactly by the divisor. False when a division leaves a remainder.
 bool EliminateBelow(IntegerRows& rows, long k, const BigInt& divisor) {
   const auto& pivot_row = rows.cells[k];
-  BigInt quotient, remainder;
+  const ExactDivisor exact_divisor(divisor);
+  const bool divide = divisor != 1;
+  // Room for the products, kept from cell to cell.
+  BigInt minor, product;
   for (long i = k + 1; i <= rows.n; ++i) {
     auto& row = rows.cells[i];
     for (long j = k + 1; j <= rows.n + 1; ++j) {
-      BigInt minor = pivot_row[k] * row[j] - row[k] * pivot_row[j];
-      if (divisor == 1) {
-        row[j] = std::move(minor);
-        continue;
+      boost::multiprecision::multiply(minor, pivot_row[k], row[j]);
+      boost::multiprecision::multiply(product, row[k], pivot_row[j]);
+      minor -= product;
+      if (!divide) {
+        row[j].swap(minor);
+      } else if (!exact_divisor.Divide(minor, row[j])) {
+        return false;
       }
-      divide_qr(minor, divisor, quotient, remainder);
-      if (remainder != 0) return false;
-      row[j] = quotient;
     }
     row[k] = 0;
   }
