@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "linear/exact_division.h"
 #include "linear/exact_rounding.h"
 
 namespace slau {
@@ -132,10 +131,9 @@ void EndSymmetry(IntegerRows& rows, long k) {
 // on and above the diagonal alone. False when a division leaves a remainder.
 bool EliminateBelow(IntegerRows& rows, long k, const BigInt& divisor) {
   const auto& pivot_row = rows.cells[k];
-  const ExactDivisor exact_divisor(divisor);
   const bool divide = divisor != 1;
   // Room for the products, kept from cell to cell.
-  BigInt minor, product;
+  BigInt minor, product, remainder;
   for (long i = k + 1; i <= rows.n; ++i) {
     auto& row = rows.cells[i];
     const BigInt& factor = rows.symmetric ? pivot_row[i] : row[k];
@@ -145,8 +143,9 @@ bool EliminateBelow(IntegerRows& rows, long k, const BigInt& divisor) {
       minor -= product;
       if (!divide) {
         row[j].swap(minor);
-      } else if (!exact_divisor.Divide(minor, row[j])) {
-        return false;
+      } else {
+        boost::multiprecision::divide_qr(minor, divisor, row[j], remainder);
+        if (remainder != 0) return false;
       }
     }
     row[k] = 0;

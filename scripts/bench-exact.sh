@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-sources=(tools/exact_benchmark.cpp linear/exact_elimination.cpp linear/exact_division.cpp linear/exact_number.cpp
+sources=(tools/exact_benchmark.cpp linear/exact_elimination.cpp linear/exact_number.cpp
          linear/exact_rounding.cpp approximation/normal_equations.cpp)
 flags=(-std=c++20 -O2 -ffp-contract=off -I.)
 
