@@ -87,17 +87,28 @@ Sums Accumulate(const ApproximationWorkspace& work, long count, long m, long a0_
   }
   sums.powers.resize(highest + 1);
   sums.with_y.resize(m + a0_offset);
+  BigInt shifted;  // room kept from term to term
   auto add = [&](BigInt& sum, const BigInt& term, long exponent) {
-    sum += term << static_cast<unsigned>(exponent - sums.lowest);
+    if (exponent == sums.lowest) {
+      sum += term;
+      return;
+    }
+    shifted = term;
+    shifted <<= static_cast<unsigned>(exponent - sums.lowest);
+    sum += shifted;
   };
+  BigInt weighted, weighted_y;
   for (long i = 1; i <= count; ++i) {
     const PointTerms& t = terms[i];
-    // The mantissas of w² X^p and w² Y X^p, one multiplication by X's mantissa per power.
-    BigInt weighted = t.weight.mantissa, weighted_y = t.weighted_y.mantissa;
+    // The mantissas of w² X^p and w² Y X^p, one multiplication by X's mantissa per power; that
+    // of a single fits a limb.
+    const auto x = t.x.mantissa.convert_to<boost::multiprecision::signed_limb_type>();
+    weighted = t.weight.mantissa;
+    weighted_y = t.weighted_y.mantissa;
     for (long p = 0; p <= highest && weighted != 0; ++p) {
       if (p > 0) {
-        weighted *= t.x.mantissa;
-        if (p < m + a0_offset) weighted_y *= t.x.mantissa;
+        weighted *= x;
+        if (p < m + a0_offset) weighted_y *= x;
       }
       if (p >= 2 * a0_offset) add(sums.powers[p], weighted, t.weight.exponent + p * t.x.exponent);
       if (p >= a0_offset && p < m + a0_offset) {

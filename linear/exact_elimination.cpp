@@ -18,6 +18,9 @@ struct IntegerRows {
   // The divisor of the first stage of the fraction-free elimination; each later stage divides
   // by the pivot of the one before.
   BigInt first_divisor = 1;
+  // Columns 1..n of rows k..n are symmetric (as normal equations are), and only the cells on
+  // and above the diagonal are kept up to date; those below hold stale values.
+  bool symmetric = false;
 };
 
 enum class Exchange { kEveryDiagonal, kPivotOnly };
@@ -40,6 +43,15 @@ BigInt CommonMultiple(const BigInt& a, const BigInt& b) {
 // divisible by the (k - 1)th power of it, which keeps the integers short. Should a division
 // leave a remainder, the elimination starts again with 1. Otherwise each row is multiplied by
 // a common multiple of its denominators.
+bool IsSymmetric(const IntegerRows& rows) {
+  for (long i = 1; i <= rows.n; ++i) {
+    for (long j = i + 1; j <= rows.n; ++j) {
+      if (rows.cells[i][j] != rows.cells[j][i]) return false;
+    }
+  }
+  return true;
+}
+
 IntegerRows ToIntegers(const EquationMatrix& a, long n) {
   IntegerRows rows;
   rows.n = n;
@@ -105,32 +117,55 @@ bool MakePivotNonZero(IntegerRows& rows, long k) {
   return true;
 }
 
+// Brings the cells below the diagonal of rows k..n up to date from those above it.
+void EndSymmetry(IntegerRows& rows, long k) {
+  if (!rows.symmetric) return;
+  rows.symmetric = false;
+  for (long i = k + 1; i <= rows.n; ++i) {
+    for (long j = k; j < i; ++j) rows.cells[i][j] = rows.cells[j][i];
+  }
+}
+
 // One stage without fractions: each cell below and right of the pivot becomes the 2x2 minor
-// with the pivot row, divided exactly by the divisor. False when a division leaves a remainder.
+// with the pivot row, divided exactly by the divisor; while the rows are symmetric, the cells
+// on and above the diagonal alone. False when a division leaves a remainder.
 bool EliminateBelow(IntegerRows& rows, long k, const BigInt& divisor) {
   const auto& pivot_row = rows.cells[k];
-  BigInt quotient, remainder;
+  const bool divide = divisor != 1;
+  // Room for the products, kept from cell to cell.
+  BigInt minor, product, remainder;
   for (long i = k + 1; i <= rows.n; ++i) {
     auto& row = rows.cells[i];
-    for (long j = k + 1; j <= rows.n + 1; ++j) {
-      BigInt minor = pivot_row[k] * row[j] - row[k] * pivot_row[j];
-      if (divisor == 1) {
-        row[j] = std::move(minor);
-        continue;
+    const BigInt& factor = rows.symmetric ? pivot_row[i] : row[k];
+    for (long j = rows.symmetric ? i : k + 1; j <= rows.n + 1; ++j) {
+      boost::multiprecision::multiply(minor, pivot_row[k], row[j]);
+      boost::multiprecision::multiply(product, factor, pivot_row[j]);
+      minor -= product;
+      if (!divide) {
+        row[j].swap(minor);
+      } else {
+        boost::multiprecision::divide_qr(minor, divisor, row[j], remainder);
+        if (remainder != 0) return false;
       }
-      divide_qr(minor, divisor, quotient, remainder);
-      if (remainder != 0) return false;
-      row[j] = quotient;
     }
     row[k] = 0;
   }
   return true;
 }
 
-// Stages 1..n; `reached` is the stage whose exchanges failed.
+bool HasZeroDiagonal(const IntegerRows& rows, long k) {
+  for (long i = k; i <= rows.n; ++i) {
+    if (rows.cells[i][i] == 0) return true;
+  }
+  return false;
+}
+
+// Stages 1..n; `reached` is the stage whose exchanges failed. An exchange of rows ends the
+// symmetry, so the cells below the diagonal are brought up to date before any is looked for.
 Outcome Reduce(IntegerRows& rows, Exchange exchange, BigInt divisor, long& reached) {
   for (long k = 1; k <= rows.n; ++k) {
     reached = k;
+    if (rows.symmetric && HasZeroDiagonal(rows, k)) EndSymmetry(rows, k);
     const bool pivot = exchange == Exchange::kEveryDiagonal ? MakeDiagonalNonZero(rows, k)
                                                             : MakePivotNonZero(rows, k);
     if (!pivot) return Outcome::kRefused;
@@ -202,7 +237,8 @@ bool SolveExactly(EquationMatrix& a, long n, EquationRoots& x) {
     x(n) = a(n, n + 1).ToSingle();
     return true;
   }
-  const IntegerRows start = ToIntegers(a, n);
+  IntegerRows start = ToIntegers(a, n);
+  start.symmetric = IsSymmetric(start);
   IntegerRows first, second;
   long first_reached = 0, second_reached = 0;
   const IntegerRows* solved = nullptr;

@@ -8,7 +8,8 @@ slau_folder_library(slau_web platform/web
 
 # The exact arithmetic never throws: without exceptions its code is much smaller.
 set_source_files_properties(
-  ${PROJECT_SOURCE_DIR}/linear/exact_elimination.cpp ${PROJECT_SOURCE_DIR}/linear/exact_number.cpp
+  ${PROJECT_SOURCE_DIR}/linear/exact_elimination.cpp
+  ${PROJECT_SOURCE_DIR}/linear/exact_number.cpp
   ${PROJECT_SOURCE_DIR}/linear/exact_rounding.cpp ${PROJECT_SOURCE_DIR}/linear/exact_no_exceptions.cpp
   ${PROJECT_SOURCE_DIR}/approximation/normal_equations.cpp ${PROJECT_SOURCE_DIR}/approximation/deviations.cpp
   TARGET_DIRECTORY slau_linear slau_approximation PROPERTIES COMPILE_OPTIONS -fno-exceptions)
