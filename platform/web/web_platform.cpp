@@ -14,6 +14,7 @@
 #include "platform/files/posix_files.h"
 #include "platform/frame/display_picture.h"
 #include "platform/frame/pc_palette.h"
+#include "platform/keys/event_waits.h"
 #include "platform/keys/text_input_keys.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_reading.h"
@@ -75,16 +76,9 @@ void WebPlatform::UpdateReading() {
 
 Text WebPlatform::NextKey() {
   if (!running_) throw ProcessEnd{kStatusNormal};
-  for (;;) {
-    HandleWaitingEvents();
-    if (!keys_.empty()) {
-      Text key = std::move(keys_.front());
-      keys_.pop_front();
-      return key;
-    }
-    FollowBlink();
-    WaitForEvents(-1);
-  }
+  return NextQueuedKey(
+      keys_, [this] { HandleWaitingEvents(); }, [this] { FollowBlink(); },
+      [this](double deadline_ms) { WaitForEvents(deadline_ms); });
 }
 
 void WebPlatform::DiscardTypedKeys() {
@@ -93,13 +87,9 @@ void WebPlatform::DiscardTypedKeys() {
 }
 
 void WebPlatform::Pause(int milliseconds) {
-  const double deadline = page::NowMs() + milliseconds;
-  for (;;) {
-    HandleWaitingEvents();
-    FollowBlink();
-    if (page::NowMs() >= deadline) return;
-    WaitForEvents(deadline);
-  }
+  PauseUntil(
+      page::NowMs() + milliseconds, [] { return page::NowMs(); }, [this] { HandleWaitingEvents(); },
+      [this] { FollowBlink(); }, [this](double deadline_ms) { WaitForEvents(deadline_ms); });
 }
 
 FileError WebPlatform::RunProgramFile(const std::string&) {

@@ -12,6 +12,7 @@
 #include "platform/files/posix_files.h"
 #include "platform/frame/blink_clock.h"
 #include "platform/frame/pc_palette.h"
+#include "platform/keys/event_waits.h"
 #include "platform/keys/text_input_keys.h"
 #include "platform/messages/messages.h"
 #include "platform/messages/translation.h"
@@ -154,16 +155,9 @@ void WindowPlatform::Present(const Display& display) {
 Text WindowPlatform::NextKey() {
   // Without a window no key can come; only a failed reopening leaves us here.
   if (closed_) throw ProcessEnd{1};
-  for (;;) {
-    HandleWaitingEvents();
-    if (!keys_.empty()) {
-      Text key = std::move(keys_.front());
-      keys_.pop_front();
-      return key;
-    }
-    FollowBlink();
-    WaitForEvents(-1);
-  }
+  return NextQueuedKey(
+      keys_, [this] { HandleWaitingEvents(); }, [this] { FollowBlink(); },
+      [this](std::int64_t deadline_ms) { WaitForEvents(deadline_ms); });
 }
 
 void WindowPlatform::DiscardTypedKeys() {
@@ -174,13 +168,10 @@ void WindowPlatform::DiscardTypedKeys() {
 
 void WindowPlatform::Pause(int milliseconds) {
   if (closed_) return;
-  const std::int64_t deadline = static_cast<std::int64_t>(SDL_GetTicks64()) + milliseconds;
-  for (;;) {
-    HandleWaitingEvents();
-    FollowBlink();
-    if (static_cast<std::int64_t>(SDL_GetTicks64()) >= deadline) return;
-    WaitForEvents(deadline);
-  }
+  const auto now = [] { return static_cast<std::int64_t>(SDL_GetTicks64()); };
+  PauseUntil(
+      now() + milliseconds, now, [this] { HandleWaitingEvents(); }, [this] { FollowBlink(); },
+      [this](std::int64_t deadline_ms) { WaitForEvents(deadline_ms); });
 }
 
 FileError WindowPlatform::RunProgramFile(const std::string& path) {
