@@ -85,28 +85,6 @@ int WriteAllToHandle(HANDLE handle, std::string_view bytes) {
 
 }  // namespace
 
-FileError FileErrorFromErrno(int error_number) {
-  switch (error_number) {
-    case 0:
-      return FileError::kOk;
-    case ENOENT:
-    case ENOTDIR:
-      return FileError::kNotFound;
-    case EMFILE:
-    case ENFILE:
-      return FileError::kTooManyFiles;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-      return FileError::kBadName;
-    case ENOSPC:
-    case EFBIG:
-      return FileError::kDiskFull;
-    default:
-      return FileError::kAccessDenied;
-  }
-}
-
 int OpenFile(const std::string& path, int flags, int mode) {
   const int permissions = (mode & 0222) ? _S_IREAD | _S_IWRITE : _S_IREAD;
   return _wopen(Wide(path).c_str(), flags | _O_BINARY | _O_NOINHERIT, permissions);
