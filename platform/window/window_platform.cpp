@@ -153,8 +153,9 @@ void WindowPlatform::Present(const Display& display) {
 }
 
 Text WindowPlatform::NextKey() {
-  // Without a window no key can come; only a failed reopening leaves us here.
-  if (closed_) throw ProcessEnd{1};
+  // Without a window no key can come; only a failed reopening leaves us here, when the follow-on
+  // program could not be started and the fatal report waits for its key.
+  if (closed_) throw ProcessEnd{kStatusFatalReport};
   return NextQueuedKey(
       keys_, [this] { HandleWaitingEvents(); }, [this] { FollowBlink(); },
       [this](std::int64_t deadline_ms) { WaitForEvents(deadline_ms); });
