@@ -101,8 +101,8 @@ Sums Accumulate(const ApproximationWorkspace& work, long count, long m, long a0_
   for (long i = 1; i <= count; ++i) {
     const PointTerms& t = terms[i];
     // The mantissas of w² X^p and w² Y X^p, one multiplication by X's mantissa per power; that
-    // of a single fits a limb.
-    const auto x = t.x.mantissa.convert_to<boost::multiprecision::signed_limb_type>();
+    // of a single fits a machine word.
+    const long x = t.x.mantissa.convert_to<long>();
     weighted = t.weight.mantissa;
     weighted_y = t.weighted_y.mantissa;
     for (long p = 0; p <= highest && weighted != 0; ++p) {

@@ -3,13 +3,23 @@
 // two, so sums, products and quotients of singles are held without rounding in big integers;
 // a result is rounded to a single once, when it is stored.
 
+#ifdef SLAU_WITH_GMP
+#include <boost/multiprecision/gmp.hpp>
+#else
 #include <boost/multiprecision/cpp_int.hpp>
+#endif
 
 namespace slau {
 
-// Without expression templates: fewer instantiations keep the browser file small.
+// GMP's integers where the build has GMP (natively), Boost's own elsewhere (the browser, Windows);
+// without expression templates: fewer instantiations keep the browser file small.
+#ifdef SLAU_WITH_GMP
+using BigInt =
+    boost::multiprecision::number<boost::multiprecision::gmp_int, boost::multiprecision::et_off>;
+#else
 using BigInt = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
                                              boost::multiprecision::et_off>;
+#endif
 
 // mantissa * 2^exponent.
 struct Dyadic {

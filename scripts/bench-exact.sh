@@ -12,7 +12,11 @@ sources=(tools/exact_benchmark.cpp linear/exact_elimination.cpp linear/exact_num
          linear/exact_rounding.cpp approximation/normal_equations.cpp)
 flags=(-std=c++20 -O2 -ffp-contract=off -I.)
 
-${CXX:-c++} "${flags[@]}" "${sources[@]}" -o "$work/native"
+# Natively with GMP's integers, as the program is built where GMP is there.
+gmp=()
+[ -e /usr/include/gmp.h ] || [ -e "/usr/include/$(gcc -print-multiarch 2>/dev/null)/gmp.h" ] &&
+  gmp=(-DSLAU_WITH_GMP -lgmp)
+${CXX:-c++} "${flags[@]}" "${sources[@]}" "${gmp[@]}" -o "$work/native"
 "$work/native" >"$work/native.txt"
 if command -v em++ >/dev/null && command -v node >/dev/null; then
   # Only boost itself from the build machine's headers, as the browser build takes it.

@@ -12,15 +12,15 @@
 set -euo pipefail
 
 # Building and running: the compiler and build tools, terminfo, zlib, the console fonts the glyph
-# tables are made from, SDL2 for the window, msgfmt for the Russian messages, Boost's headers for
-# the exact arithmetic (with the rest, the Build-Depends of debian/control), and what
+# tables are made from, SDL2 for the window, msgfmt for the Russian messages, Boost's headers and
+# GMP for the exact arithmetic (with the rest, the Build-Depends of debian/control), and what
 # dpkg-buildpackage needs to make the Debian packages.
 build=(
   g++ cmake ninja-build pkg-config
   libncurses-dev zlib1g-dev console-setup-linux
   libsdl2-dev
   gettext
-  libboost-dev
+  libboost-dev libgmp-dev
   dpkg-dev debhelper
 )
 
