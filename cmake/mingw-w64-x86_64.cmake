@@ -15,19 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Header-only libraries of the build machine (Boost) serve every target. They are offered
-# through a folder of their own in the build tree, as system headers, so that the rest of
-# /usr/include (the build machine's C library) never comes before the target's.
-set(slau_host_headers ${CMAKE_BINARY_DIR}/host-headers)
-foreach(library boost)
-  if(EXISTS /usr/include/${library} AND NOT EXISTS ${slau_host_headers}/include/${library})
-    file(MAKE_DIRECTORY ${slau_host_headers}/include)
-    file(CREATE_LINK /usr/include/${library} ${slau_host_headers}/include/${library} SYMBOLIC)
-  endif()
-endforeach()
-list(APPEND CMAKE_FIND_ROOT_PATH ${slau_host_headers})
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${slau_host_headers}/include")
-
 # A program that needs only the system's DLLs: the C++ runtime, the threads and zlib are linked
 # in.
 # The main thread gets the 8 MiB of stack it has on Linux, not Windows' 1 MiB: the displays and
