@@ -441,8 +441,12 @@ try {
   check('Ctrl+. moves the focus to the first button, outlined', focused.id === 'points-button' &&
         focused.outline !== 'none', JSON.stringify(focused));
   const framesBefore = await keyboard.evaluate(() => Module.slauPage.stats.frames);
-  const [fileChooser] = await Promise.all([keyboard.waitForFileChooser({ timeout: 10000 }),
-                                           keyboard.keyboard.press('Enter')]);
+  // The page's interception of file choosers is turned on by the wait, through the browser's
+  // protocol: one round trip to the page makes sure it is on before the key opens the chooser.
+  const choosing = keyboard.waitForFileChooser({ timeout: 10000 });
+  await keyboard.evaluate(() => 0);
+  await keyboard.keyboard.press('Enter');
+  const fileChooser = await choosing;
   const keyboardPoints = path.join(work, 'keyboard.csv');
   fs.writeFileSync(keyboardPoints, '0 1\n1 3\n2 5\n');
   await fileChooser.accept([keyboardPoints]);
