@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/platform/windows/run_program.h"
 #include "tests/support/temporary_directory.h"
 
 namespace slau {
@@ -15,20 +16,7 @@ namespace {
 
 // Runs slau.exe in the current folder with the arguments; its exit status.
 DWORD RunSlau(const std::wstring& arguments) {
-  std::wstring command = L"\"" + std::filesystem::path(SLAU_BINARY).wstring() + L"\" " + arguments;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
-    return 1000 + GetLastError();
-  }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return status;
+  return RunWindowsProgram(std::filesystem::path(SLAU_BINARY).wstring(), arguments);
 }
 
 const std::wstring kLeave = L"--headless --keys {Up}{Enter}x --dump dump.txt";

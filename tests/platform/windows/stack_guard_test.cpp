@@ -11,32 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/windows/run_program.h"
+
 namespace slau {
 namespace {
-
-DWORD RunProgram(const std::wstring& program, const std::wstring& argument) {
-  std::wstring command = L"\"" + program + L"\" " + argument;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
-    return 1000 + GetLastError();
-  }
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return status;
-}
 
 TEST(WindowsStackGuardTest, AnOverrunEndsTheProcessAsAnOverrunStackBuffer) {
   const std::wstring smasher = std::filesystem::path(SLAU_STACK_SMASHER).wstring();
   constexpr DWORD kStackBufferOverrun = 0xC0000409;
-  EXPECT_EQ(RunProgram(smasher, L"stack"), kStackBufferOverrun);
-  EXPECT_EQ(RunProgram(smasher, L"fortify"), kStackBufferOverrun);
-  EXPECT_EQ(RunProgram(smasher, L"guard"), 1u) << "the guard kept its start value";
+  EXPECT_EQ(RunWindowsProgram(smasher, L"stack"), kStackBufferOverrun);
+  EXPECT_EQ(RunWindowsProgram(smasher, L"fortify"), kStackBufferOverrun);
+  EXPECT_EQ(RunWindowsProgram(smasher, L"guard"), 1u) << "the guard kept its start value";
 }
 
 // The DLLs slau.exe imports, read from its import directory.
